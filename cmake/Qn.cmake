@@ -1,0 +1,154 @@
+# Shared build functions of the project.
+#
+#   qn_standin(<name> SOURCES ... EXPORTS <file> [LINK ...] [IMPORTS ...])
+#       stand-in of a base library: lib<name>.so in Dlls/
+#   qn_library(<name> SOURCES ... EXPORTS <file>|GENERATED_EXPORTS [IMPORTS ...])
+#       deliverable shared library: lib<name>.so in Dlls/
+#   qn_program(<name> SOURCES ... [IMPORTS ...])
+#       deliverable program at the top of the staged tree
+#   qn_imports(<target> <lib> [FUNCS f ...])
+#       binds <target> to the exports of <lib> through delayed-import stubs
+#
+# Every library names its exports in a list file (one symbol a line, '#' comments).
+# The list drives the linker's version script, the delayed-import stubs of its
+# importers and the export test.
+
+set(QN_EXPORTS_DIR ${CMAKE_BINARY_DIR}/exports)
+set(QN_GEN_DIR ${CMAKE_BINARY_DIR}/gen)
+file(MAKE_DIRECTORY ${QN_EXPORTS_DIR} ${QN_GEN_DIR})
+set(QN_TOOLS ${CMAKE_SOURCE_DIR}/tools)
+
+set_property(GLOBAL PROPERTY QN_STAGED_LIBRARIES "")
+set_property(GLOBAL PROPERTY QN_STAGED_PROGRAMS "")
+
+function(qn_compile_options target)
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX,C>:-Wall -Wextra -Werror>)
+  if(QN_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Registers a hand-written export list under <name>.
+function(qn_export_list name file)
+  get_filename_component(abs ${file} ABSOLUTE)
+  configure_file(${abs} ${QN_EXPORTS_DIR}/${name}.exports COPYONLY)
+  if(NOT TARGET qn_exports_${name})
+    add_custom_target(qn_exports_${name})
+  endif()
+endfunction()
+
+# The export list of <name> is written at build time by a generator; <command>
+# must write ${QN_EXPORTS_DIR}/<name>.exports (declared as its output).
+function(qn_generated_export_list name)
+  set(out ${QN_EXPORTS_DIR}/${name}.exports)
+  add_custom_target(qn_exports_${name} DEPENDS ${out})
+endfunction()
+
+function(_qn_version_script target name)
+  set(vs ${QN_GEN_DIR}/${name}.map)
+  set(exp ${QN_EXPORTS_DIR}/${name}.exports)
+  add_custom_command(OUTPUT ${vs}
+    COMMAND ${Python3_EXECUTABLE} ${QN_TOOLS}/gen_version_script.py ${exp} ${vs}
+    DEPENDS ${exp} ${QN_TOOLS}/gen_version_script.py
+    COMMENT "Version script of ${name}" VERBATIM)
+  add_custom_target(qn_map_${name} DEPENDS ${vs})
+  add_dependencies(qn_map_${name} qn_exports_${name})
+  add_dependencies(${target} qn_map_${name})
+  target_link_options(${target} PRIVATE -Wl,--version-script=${vs})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${vs})
+endfunction()
+
+function(_qn_shared name)
+  cmake_parse_arguments(A "GENERATED_EXPORTS" "EXPORTS" "SOURCES;LINK;IMPORTS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE qn_headers ${A_LINK})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--as-needed)
+  qn_compile_options(${name})
+  if(A_EXPORTS)
+    qn_export_list(${name} ${A_EXPORTS})
+  elseif(NOT A_GENERATED_EXPORTS)
+    message(FATAL_ERROR "${name}: an export list is required")
+  endif()
+  _qn_version_script(${name} ${name})
+  foreach(lib ${A_IMPORTS})
+    qn_imports(${name} ${lib})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QN_STAGED_LIBRARIES ${name})
+endfunction()
+
+function(qn_standin name)
+  _qn_shared(${name} ${ARGN})
+  set_property(TARGET ${name} PROPERTY QN_KIND standin)
+endfunction()
+
+function(qn_library name)
+  _qn_shared(${name} ${ARGN})
+  set_property(TARGET ${name} PROPERTY QN_KIND deliverable)
+endfunction()
+
+# Programs depend on the C library alone: the C++ runtime is linked in and every
+# other library is reached through delayed imports.
+function(qn_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINK;IMPORTS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QN_STAGE_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE qn_headers ${A_LINK})
+  if(NOT QN_SANITIZE)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc -Wl,--as-needed)
+  endif()
+  qn_compile_options(${name})
+  foreach(lib ${A_IMPORTS})
+    qn_imports(${name} ${lib})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QN_STAGED_PROGRAMS ${name})
+endfunction()
+
+# Delayed-import stubs of <lib> for <target>: every function of <lib>'s export
+# list (or only those after FUNCS) becomes a hidden symbol of <target> that loads
+# <lib> at its first call.
+function(qn_imports target lib)
+  cmake_parse_arguments(A "" "" "FUNCS" ${ARGN})
+  set(out ${QN_GEN_DIR}/imports/${target}__${lib}.cpp)
+  set(exp ${QN_EXPORTS_DIR}/${lib}.exports)
+  set(only "")
+  if(A_FUNCS)
+    list(JOIN A_FUNCS "," only)
+    set(only --only ${only})
+  endif()
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${Python3_EXECUTABLE} ${QN_TOOLS}/gen_imports.py --library ${lib}
+            --exports ${exp} --out ${out} ${only}
+    DEPENDS ${exp} ${QN_TOOLS}/gen_imports.py
+    COMMENT "Delayed imports of ${lib} for ${target}" VERBATIM)
+  set(tgt qn_imp_${target}__${lib})
+  add_custom_target(${tgt} DEPENDS ${out})
+  add_dependencies(${tgt} qn_exports_${lib})
+  add_dependencies(${target} ${tgt})
+  target_sources(${target} PRIVATE ${out})
+  target_link_libraries(${target} PRIVATE dimp)
+endfunction()
+
+# A GoogleTest program run by CTest from the staged tree.
+function(qn_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINK;IMPORTS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE qn_headers testsupport GTest::gtest GTest::gtest_main ${A_LINK})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  qn_compile_options(${name})
+  set_target_properties(${name} PROPERTIES BUILD_RPATH "${QN_DLL_DIR}")
+  foreach(lib ${A_IMPORTS})
+    qn_imports(${name} ${lib})
+  endforeach()
+  set(props ENVIRONMENT "QN_STAGE_DIR=${QN_STAGE_DIR}")
+  if(A_LABELS)
+    list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ${props} DISCOVERY_MODE PRE_TEST)
+endfunction()

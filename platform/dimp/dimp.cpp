@@ -1,0 +1,201 @@
+#include "dimp/dimp.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <mutex>
+
+// The resolver's entry, reached from a stub with the import record in r11. It
+// keeps every argument register of the original call, asks dimp_resolve for the
+// target and jumps there, so the target runs as if called by the original caller.
+asm(R"(
+    .text
+    .globl dimp_thunk
+    .hidden dimp_thunk
+    .type dimp_thunk, @function
+dimp_thunk:
+    .cfi_startproc
+    endbr64
+    pushq %rbp
+    .cfi_def_cfa_offset 16
+    .cfi_offset %rbp, -16
+    movq %rsp, %rbp
+    .cfi_def_cfa_register %rbp
+    pushq %rdi
+    pushq %rsi
+    pushq %rdx
+    pushq %rcx
+    pushq %r8
+    pushq %r9
+    pushq %rax
+    pushq %r10
+    subq $128, %rsp
+    movdqu %xmm0, 0(%rsp)
+    movdqu %xmm1, 16(%rsp)
+    movdqu %xmm2, 32(%rsp)
+    movdqu %xmm3, 48(%rsp)
+    movdqu %xmm4, 64(%rsp)
+    movdqu %xmm5, 80(%rsp)
+    movdqu %xmm6, 96(%rsp)
+    movdqu %xmm7, 112(%rsp)
+    movq %r11, %rdi
+    call dimp_resolve
+    movq %rax, %r11
+    movdqu 0(%rsp), %xmm0
+    movdqu 16(%rsp), %xmm1
+    movdqu 32(%rsp), %xmm2
+    movdqu 48(%rsp), %xmm3
+    movdqu 64(%rsp), %xmm4
+    movdqu 80(%rsp), %xmm5
+    movdqu 96(%rsp), %xmm6
+    movdqu 112(%rsp), %xmm7
+    addq $128, %rsp
+    popq %r10
+    popq %rax
+    popq %r9
+    popq %r8
+    popq %rcx
+    popq %rdx
+    popq %rsi
+    popq %rdi
+    popq %rbp
+    .cfi_def_cfa %rsp, 8
+    jmp *%r11
+    .cfi_endproc
+    .size dimp_thunk, .-dimp_thunk
+)");
+
+namespace dimp {
+
+ImportError::ImportError(std::string library, std::string function, const std::string& reason)
+    : std::runtime_error("cannot bind function \"" + function + "\" of library \"" + library +
+                         "\": " + reason),
+      library_(std::move(library)),
+      function_(std::move(function)) {}
+
+namespace {
+
+std::mutex g_mutex;
+std::string g_folder;
+bool g_folder_set = false;
+
+// The failure of the last resolution on this thread, raised by fail_entry.
+thread_local std::string t_library;
+thread_local std::string t_function;
+thread_local std::string t_reason;
+
+std::terminate_handler g_previous_terminate = nullptr;
+
+[[noreturn]] void on_terminate() {
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const ImportError& err) {
+            std::fprintf(stderr, "%s\n", err.what());
+            std::fflush(stderr);
+            _exit(kExitStatus);
+        } catch (...) {
+        }
+    }
+    if (g_previous_terminate) g_previous_terminate();
+    std::abort();
+}
+
+std::string folder_of(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    if (!slash) return {};
+    return std::string(path, slash == path ? 1 : static_cast<size_t>(slash - path));
+}
+
+std::string own_folder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&dimp_resolve), &info) && info.dli_fname &&
+        std::strchr(info.dli_fname, '/')) {
+        char real[PATH_MAX];
+        if (realpath(info.dli_fname, real)) return folder_of(real);
+        return folder_of(info.dli_fname);
+    }
+    // The main program: dladdr gives no path for it.
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return {};
+    exe[n] = '\0';
+    return folder_of(exe);
+}
+
+void* load(Library* lib, std::string& reason) {
+    if (void* h = lib->handle.load(std::memory_order_acquire)) return h;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (void* h = lib->handle.load(std::memory_order_relaxed)) return h;
+    const std::string file = std::string("lib") + lib->name + ".so";
+    const std::string folder = g_folder_set ? g_folder : own_folder();
+    void* h = nullptr;
+    if (!folder.empty() && folder[0] == '/') {
+        const std::string path = folder + "/" + file;
+        if (access(path.c_str(), F_OK) == 0) {
+            h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!h) {
+                const char* e = dlerror();
+                reason = e ? e : "cannot load " + path;
+                return nullptr;
+            }
+        }
+    }
+    if (!h) {
+        h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            const char* e = dlerror();
+            reason = e ? e : "cannot load " + file;
+            return nullptr;
+        }
+    }
+    lib->handle.store(h, std::memory_order_release);
+    return h;
+}
+
+[[noreturn]] void fail_entry() { throw ImportError(t_library, t_function, t_reason); }
+
+}  // namespace
+
+void set_search_folder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_folder = folder;
+    g_folder_set = true;
+}
+
+std::string search_folder() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_folder_set ? g_folder : own_folder();
+}
+
+}  // namespace dimp
+
+extern "C" void* dimp_resolve(dimp::Import* import) noexcept {
+    using namespace dimp;
+    std::string reason;
+    try {
+        if (void* h = load(import->library, reason)) {
+            dlerror();
+            void* f = dlsym(h, import->function);
+            if (f) {
+                __atomic_store_n(&import->target, f, __ATOMIC_RELEASE);
+                return f;
+            }
+            reason = "the library does not export it";
+        }
+        t_library = import->library->name;
+        t_function = import->function;
+        t_reason = reason;
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_previous_terminate) g_previous_terminate = std::set_terminate(on_terminate);
+    } catch (...) {
+        std::fprintf(stderr, "cannot bind function \"%s\" of library \"%s\"\n", import->function,
+                     import->library->name);
+        _exit(kExitStatus);
+    }
+    return reinterpret_cast<void*>(&fail_entry);
+}

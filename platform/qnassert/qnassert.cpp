@@ -1,0 +1,71 @@
+#include "qnassert/qnassert.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <string>
+
+namespace {
+
+struct Informe {
+    std::string texto, etiqueta, mensaje;
+    int32_t linea;
+    bool con_mensaje;
+};
+
+std::mutex s_mutex;
+std::deque<Informe> s_informes;  // deque: references stay valid while reports are added
+bool s_eco = true;
+
+logico_t informa(const char* texto, const char* etiqueta, int32_t linea, const char* mensaje) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    Informe inf{texto ? texto : "", etiqueta ? etiqueta : "", mensaje ? mensaje : "", linea,
+                mensaje != nullptr};
+    if (s_eco) {
+        if (inf.con_mensaje)
+            std::fprintf(stderr, "%s:%d: %s (%s)\n", inf.etiqueta.c_str(), linea, inf.texto.c_str(),
+                         inf.mensaje.c_str());
+        else
+            std::fprintf(stderr, "%s:%d: %s\n", inf.etiqueta.c_str(), linea, inf.texto.c_str());
+    }
+    s_informes.push_back(std::move(inf));
+    return FALSO;
+}
+
+}  // namespace
+
+QN_EXPORT logico_t error_interno(const char* texto, const char* etiqueta, int32_t linea) {
+    return informa(texto, etiqueta, linea, nullptr);
+}
+
+QN_EXPORT logico_t error_interno_msg(const char* texto, const char* etiqueta, int32_t linea,
+                                     const char* mensaje) {
+    return informa(texto, etiqueta, linea, mensaje ? mensaje : "");
+}
+
+QN_EXPORT uint32_t qnassert_probe_num_informes(void) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    return static_cast<uint32_t>(s_informes.size());
+}
+
+QN_EXPORT logico_t qnassert_probe_informe(uint32_t i, const char** texto, const char** etiqueta,
+                                          int32_t* linea, const char** mensaje) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    if (i >= s_informes.size()) return FALSO;
+    const Informe& inf = s_informes[i];
+    if (texto) *texto = inf.texto.c_str();
+    if (etiqueta) *etiqueta = inf.etiqueta.c_str();
+    if (linea) *linea = inf.linea;
+    if (mensaje) *mensaje = inf.con_mensaje ? inf.mensaje.c_str() : nullptr;
+    return CIERTO;
+}
+
+QN_EXPORT void qnassert_probe_borra(void) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    s_informes.clear();
+}
+
+QN_EXPORT void qnassert_probe_eco(logico_t activo) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    s_eco = activo != FALSO;
+}

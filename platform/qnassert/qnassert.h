@@ -1,0 +1,21 @@
+// Reports of broken internal rules: "label:line: text" on standard error, kept
+// in an in-process log that tests read and clear. Execution goes on.
+#pragma once
+
+#include <cstdint>
+
+#include "common/qntypes.h"
+
+extern "C" {
+logico_t error_interno(const char* texto, const char* etiqueta, int32_t linea);
+logico_t error_interno_msg(const char* texto, const char* etiqueta, int32_t linea, const char* mensaje);
+
+// Probe of the log.
+uint32_t qnassert_probe_num_informes(void);
+// Fields of report i (null when i is out of range); mensaje is null without one.
+logico_t qnassert_probe_informe(uint32_t i, const char** texto, const char** etiqueta, int32_t* linea,
+                                const char** mensaje);
+void qnassert_probe_borra(void);
+// Whether reports are also written to standard error (on by default).
+void qnassert_probe_eco(logico_t activo);
+}

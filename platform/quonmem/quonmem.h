@@ -1,0 +1,26 @@
+// Tracked memory blocks. Every block handed out is counted until it is freed,
+// so that tests can check that nothing was left behind.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+void* nousar_spy_malloc(size_t tam, const char* fichero, int32_t linea);
+void* nousar_spy_calloc(size_t tam, size_t num, const char* fichero, int32_t linea);
+// Frees the block *p (null is allowed) and clears the pointer.
+void nousar_libera_doble_puntero(void** p);
+
+// Probe: number of blocks handed out and not yet freed.
+int64_t quonmem_probe_bloques_vivos(void);
+}
+
+// Typed helpers over the counted blocks.
+template <typename T>
+inline T* qn_nuevo_bloque(size_t num = 1) {
+    return static_cast<T*>(nousar_spy_calloc(sizeof(T), num, nullptr, 0));
+}
+template <typename T>
+inline void qn_libera(T** p) {
+    nousar_libera_doble_puntero(reinterpret_cast<void**>(p));
+}

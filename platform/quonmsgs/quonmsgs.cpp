@@ -1,0 +1,26 @@
+#include "quonmsgs/quonmsgs.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include "common/qntypes.h"
+
+namespace {
+
+int32_t idioma_inicial() {
+    const char* v = std::getenv("QN_IDIOMA");
+    if (!v || !*v) return IDIOMA_CASTELLANO;
+    char* fin = nullptr;
+    long n = std::strtol(v, &fin, 10);
+    return (*fin == '\0' && n >= 0 && n < NUM_IDIOMAS) ? static_cast<int32_t>(n) : IDIOMA_CASTELLANO;
+}
+
+std::atomic<int32_t> s_idioma{idioma_inicial()};
+
+}  // namespace
+
+QN_EXPORT int32_t msidioma_dame_idioma(void) { return s_idioma.load(std::memory_order_relaxed); }
+
+QN_EXPORT void msidioma_probe_pon_idioma(int32_t numero_idioma) {
+    s_idioma.store(numero_idioma, std::memory_order_relaxed);
+}

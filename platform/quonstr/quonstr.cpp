@@ -1,0 +1,118 @@
+#include "quonstr/quonstr.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "quonmem/quonmem.h"
+
+namespace {
+
+template <typename C>
+size_t longitud(const C* s) {
+    return std::char_traits<C>::length(s);
+}
+
+template <typename C>
+C* copia_n(const C* s, size_t n) {
+    C* c = static_cast<C*>(nousar_spy_malloc((n + 1) * sizeof(C), nullptr, 0));
+    std::char_traits<C>::copy(c, s, n);
+    c[n] = C(0);
+    return c;
+}
+
+template <typename C>
+bool termina_en(const C* s, const C* sub) {
+    if (!s || !sub) return false;
+    size_t n = longitud(s), m = longitud(sub);
+    return m <= n && std::char_traits<C>::compare(s + n - m, sub, m) == 0;
+}
+
+char16_t minuscula(char16_t c) {
+    if (c >= u'A' && c <= u'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x138 && c != 0x149 && c != 0x17F) {
+        // Latin Extended-A: capital and small letters alternate, the parity
+        // flipping at U+0139 and again at U+014A.
+        bool par_mayuscula = (c < 0x139) || (c >= 0x14A && c < 0x179);
+        if (par_mayuscula) return (c % 2 == 0) ? c + 1 : c;
+        return (c % 2 == 1) ? c + 1 : c;
+    }
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
+}  // namespace
+
+QN_EXPORT char* cad_copia_cadena(const char* cadena) {
+    return cadena ? copia_n(cadena, longitud(cadena)) : nullptr;
+}
+
+QN_EXPORT void quonstr_destruye(char** cadena) { qn_libera(cadena); }
+
+QN_EXPORT logico_t cad_cadenas_iguales(const char* a, const char* b) {
+    if (!a || !b) return a == b ? CIERTO : FALSO;
+    return std::strcmp(a, b) == 0 ? CIERTO : FALSO;
+}
+
+QN_EXPORT logico_t cad_es_subcadena_inicial(const char* cadena, const char* sub) {
+    if (!cadena || !sub) return FALSO;
+    return std::strncmp(cadena, sub, std::strlen(sub)) == 0 ? CIERTO : FALSO;
+}
+
+QN_EXPORT logico_t cad_es_subcadena_final(const char* cadena, const char* sub) {
+    return termina_en(cadena, sub) ? CIERTO : FALSO;
+}
+
+QN_EXPORT char16_t* widestr_copia(const char16_t* cadena) {
+    return cadena ? copia_n(cadena, longitud(cadena)) : nullptr;
+}
+
+QN_EXPORT void widestr_destruye(char16_t** cadena) { qn_libera(cadena); }
+
+QN_EXPORT uint32_t widestr_longitud(const char16_t* cadena) {
+    return cadena ? static_cast<uint32_t>(longitud(cadena)) : 0;
+}
+
+QN_EXPORT logico_t widestr_es_subcadena_final(const char16_t* cadena, const char16_t* sub) {
+    return termina_en(cadena, sub) ? CIERTO : FALSO;
+}
+
+QN_EXPORT void widestr_suprime_subcadena_final(char16_t** cadena, const char16_t* sub) {
+    if (!cadena || !*cadena || !termina_en(*cadena, sub)) return;
+    size_t n = longitud(*cadena) - longitud(sub);
+    char16_t* nueva = copia_n(*cadena, n);
+    qn_libera(cadena);
+    *cadena = nueva;
+}
+
+QN_EXPORT logico_t widestr_cadenas_iguales_may_o_min(const char16_t* a, const char16_t* b) {
+    if (!a || !b) return a == b ? CIERTO : FALSO;
+    for (; *a && *b; ++a, ++b)
+        if (minuscula(*a) != minuscula(*b)) return FALSO;
+    return *a == *b ? CIERTO : FALSO;
+}
+
+QN_EXPORT char16_t* copiaforu_nousar_formatea(const char16_t* formato, ...) {
+    if (!formato) return nullptr;
+    std::u16string r;
+    va_list ap;
+    va_start(ap, formato);
+    for (const char16_t* p = formato; *p; ++p) {
+        if (p[0] == u'%' && p[1] == u's') {
+            const char16_t* arg = va_arg(ap, const char16_t*);
+            if (arg) r += arg;
+            ++p;
+        } else if (p[0] == u'%' && p[1] == u'%') {
+            r += u'%';
+            ++p;
+        } else {
+            r += *p;
+        }
+    }
+    va_end(ap);
+    return copia_n(r.data(), r.size());
+}

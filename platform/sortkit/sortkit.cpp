@@ -1,0 +1,61 @@
+#include "sortkit/sortkit.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "quonmem/quonmem.h"
+
+struct AcadOrde_t {
+    int32_t modo;
+    std::vector<std::string> elems;  // ascending byte order (std::string compares as unsigned bytes)
+};
+
+namespace {
+
+AcadOrde_t* nuevo(int32_t modo) {
+    void* p = nousar_spy_malloc(sizeof(AcadOrde_t), nullptr, 0);
+    return p ? new (p) AcadOrde_t{modo, {}} : nullptr;
+}
+
+}  // namespace
+
+QN_EXPORT AcadOrde_t* acadorde_crea(int32_t modo) { return nuevo(modo); }
+
+QN_EXPORT logico_t acadorde_inserta(AcadOrde_t* c, const char* cadena) {
+    if (!c || !cadena) return FALSO;
+    std::string s(cadena);
+    auto it = std::lower_bound(c->elems.begin(), c->elems.end(), s);
+    if (it != c->elems.end() && *it == s) return FALSO;
+    c->elems.insert(it, std::move(s));
+    return CIERTO;
+}
+
+QN_EXPORT AcadOrde_t* acadorde_copia(const AcadOrde_t* c) {
+    if (!c) return nullptr;
+    AcadOrde_t* n = nuevo(c->modo);
+    n->elems = c->elems;
+    return n;
+}
+
+QN_EXPORT void acadorde_destruye(AcadOrde_t** c) {
+    if (!c || !*c) return;
+    (*c)->~AcadOrde_t();
+    qn_libera(c);
+}
+
+QN_EXPORT uint32_t acadorde_num_elementos(const AcadOrde_t* c) {
+    return c ? static_cast<uint32_t>(c->elems.size()) : 0;
+}
+
+QN_EXPORT const char* acadorde_elemento(const AcadOrde_t* c, uint32_t i) {
+    return c && i < c->elems.size() ? c->elems[i].c_str() : nullptr;
+}
+
+QN_EXPORT logico_t acadorde_existe(const AcadOrde_t* c, const char* cadena) {
+    if (!c || !cadena) return FALSO;
+    return std::binary_search(c->elems.begin(), c->elems.end(), std::string(cadena)) ? CIERTO : FALSO;
+}
+
+QN_EXPORT int32_t acadorde_modo(const AcadOrde_t* c) { return c ? c->modo : 0; }

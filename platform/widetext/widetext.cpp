@@ -1,0 +1,15 @@
+#include "widetext/widetext.h"
+
+#include <cstring>
+
+#include "common/qntypes.h"
+#include "quonmem/quonmem.h"
+
+QN_EXPORT char16_t* widetext_convierte_ANSI_a_UNICODE(const char* cadena) {
+    if (!cadena) return nullptr;
+    size_t n = std::strlen(cadena);
+    auto* r = static_cast<char16_t*>(nousar_spy_malloc((n + 1) * sizeof(char16_t), nullptr, 0));
+    for (size_t i = 0; i < n; ++i) r[i] = cp1252_a_unicode(static_cast<unsigned char>(cadena[i]));
+    r[n] = 0;
+    return r;
+}

@@ -1,0 +1,133 @@
+#include "qntest.h"
+
+#include <dlfcn.h>
+#include <elf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace qntest {
+
+std::string stage_dir() {
+    const char* s = std::getenv("QN_STAGE_DIR");
+    if (!s || !*s) throw std::runtime_error("QN_STAGE_DIR is not set");
+    return s;
+}
+
+std::string dll_dir() { return stage_dir() + "/Dlls"; }
+
+std::string read_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) throw std::runtime_error("cannot read " + path);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+namespace {
+
+struct Elf {
+    std::string data;
+    const Elf64_Ehdr* eh() const { return reinterpret_cast<const Elf64_Ehdr*>(data.data()); }
+    const Elf64_Shdr* sh(size_t i) const {
+        return reinterpret_cast<const Elf64_Shdr*>(data.data() + eh()->e_shoff + i * eh()->e_shentsize);
+    }
+    template <typename T>
+    const T* at(size_t off) const {
+        if (off + sizeof(T) > data.size()) throw std::runtime_error("ELF read out of range");
+        return reinterpret_cast<const T*>(data.data() + off);
+    }
+    const char* str(size_t off) const {
+        if (off >= data.size()) throw std::runtime_error("ELF string out of range");
+        return data.data() + off;
+    }
+};
+
+Elf load(const std::string& path) {
+    Elf e{read_file(path)};
+    if (e.data.size() < sizeof(Elf64_Ehdr) || std::memcmp(e.data.data(), ELFMAG, SELFMAG) != 0 ||
+        e.eh()->e_ident[EI_CLASS] != ELFCLASS64)
+        throw std::runtime_error(path + " is not a 64-bit ELF file");
+    if (e.eh()->e_shoff + static_cast<size_t>(e.eh()->e_shnum) * e.eh()->e_shentsize > e.data.size())
+        throw std::runtime_error(path + ": section table out of range");
+    return e;
+}
+
+}  // namespace
+
+std::vector<std::string> dynamic_symbols(const std::string& path) {
+    Elf e = load(path);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < e.eh()->e_shnum; ++i) {
+        const Elf64_Shdr* s = e.sh(i);
+        if (s->sh_type != SHT_DYNSYM) continue;
+        const Elf64_Shdr* strs = e.sh(s->sh_link);
+        for (size_t k = 1; k < s->sh_size / sizeof(Elf64_Sym); ++k) {
+            const auto* sym = e.at<Elf64_Sym>(s->sh_offset + k * sizeof(Elf64_Sym));
+            if (sym->st_shndx == SHN_UNDEF) continue;
+            int bind = ELF64_ST_BIND(sym->st_info);
+            if (bind != STB_GLOBAL && bind != STB_WEAK && bind != STB_GNU_UNIQUE) continue;
+            out.emplace_back(e.str(strs->sh_offset + sym->st_name));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> needed_libraries(const std::string& path) {
+    Elf e = load(path);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < e.eh()->e_shnum; ++i) {
+        const Elf64_Shdr* s = e.sh(i);
+        if (s->sh_type != SHT_DYNAMIC) continue;
+        const Elf64_Shdr* strs = e.sh(s->sh_link);
+        for (size_t k = 0; k < s->sh_size / sizeof(Elf64_Dyn); ++k) {
+            const auto* d = e.at<Elf64_Dyn>(s->sh_offset + k * sizeof(Elf64_Dyn));
+            if (d->d_tag == DT_NULL) break;
+            if (d->d_tag == DT_NEEDED) out.emplace_back(e.str(strs->sh_offset + d->d_un.d_val));
+        }
+    }
+    return out;
+}
+
+bool is_loaded(const std::string& name) {
+    void* h = dlopen(("lib" + name + ".so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    const char* stage = std::getenv("QN_STAGE_DIR");
+    if (!h && stage) h = dlopen((std::string(stage) + "/Dlls/lib" + name + ".so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!h) return false;
+    dlclose(h);  // drops only the reference RTLD_NOLOAD took
+    return true;
+}
+
+std::string utf8(const char16_t* s) { return s ? utf8(std::u16string(s)) : std::string("(null)"); }
+
+std::string utf8(const std::u16string& s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        uint32_t c = s[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+        if (c < 0x80) {
+            r += static_cast<char>(c);
+        } else if (c < 0x800) {
+            r += static_cast<char>(0xC0 | (c >> 6));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            r += static_cast<char>(0xE0 | (c >> 12));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            r += static_cast<char>(0xF0 | (c >> 18));
+            r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return r;
+}
+
+}  // namespace qntest
