@@ -1,6 +1,7 @@
 #include "dimp/dimp.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <climits>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 // The resolver's entry, reached from a stub with the import record in r11. It
 // keeps every argument register of the original call, asks dimp_resolve for the
@@ -127,6 +129,41 @@ std::string own_folder() {
     return folder_of(exe);
 }
 
+// The folders the dynamic linker searches for this importer's own
+// dependencies (LD_LIBRARY_PATH, its run path, the system folders), absolute
+// ones only. Asked of the importer itself, since dlopen may be called on its
+// behalf by an interposed wrapper whose search path is another one.
+std::vector<std::string> ordinary_folders() {
+    std::vector<std::string> out;
+    Dl_info info{};
+    struct link_map* map = nullptr;
+    if (!dladdr1(reinterpret_cast<void*>(&dimp_resolve), &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) ||
+        !map)
+        return out;
+    Dl_serinfo size{};
+    if (dlinfo(map, RTLD_DI_SERINFOSIZE, &size) != 0 || size.dls_size < sizeof(Dl_serinfo)) return out;
+    std::vector<unsigned char> buffer(size.dls_size);
+    auto* serinfo = reinterpret_cast<Dl_serinfo*>(buffer.data());
+    *serinfo = size;
+    if (dlinfo(map, RTLD_DI_SERINFOSIZE, serinfo) != 0 || dlinfo(map, RTLD_DI_SERINFO, serinfo) != 0) return out;
+    for (unsigned i = 0; i < serinfo->dls_cnt; ++i) {
+        const char* dir = serinfo->dls_serpath[i].dls_name;
+        if (dir && dir[0] == '/') out.emplace_back(dir);
+    }
+    return out;
+}
+
+// Loads `path` if the file is there; false when it is not.
+bool try_path(const std::string& path, void*& handle, std::string& reason) {
+    if (access(path.c_str(), F_OK) != 0) return false;
+    handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* e = dlerror();
+        reason = e ? e : "cannot load " + path;
+    }
+    return true;
+}
+
 void* load(Library* lib, std::string& reason) {
     if (void* h = lib->handle.load(std::memory_order_acquire)) return h;
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -134,25 +171,19 @@ void* load(Library* lib, std::string& reason) {
     const std::string file = std::string("lib") + lib->name + ".so";
     const std::string folder = g_folder_set ? g_folder : own_folder();
     void* h = nullptr;
-    if (!folder.empty() && folder[0] == '/') {
-        const std::string path = folder + "/" + file;
-        if (access(path.c_str(), F_OK) == 0) {
-            h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!h) {
-                const char* e = dlerror();
-                reason = e ? e : "cannot load " + path;
-                return nullptr;
-            }
-        }
-    }
-    if (!h) {
+    bool found = false;
+    if (!folder.empty() && folder[0] == '/') found = try_path(folder + "/" + file, h, reason);
+    if (!found)
+        for (const std::string& dir : ordinary_folders())
+            if ((found = try_path(dir + "/" + file, h, reason))) break;
+    if (!found) {
         h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!h) {
             const char* e = dlerror();
             reason = e ? e : "cannot load " + file;
-            return nullptr;
         }
     }
+    if (!h) return nullptr;
     lib->handle.store(h, std::memory_order_release);
     return h;
 }

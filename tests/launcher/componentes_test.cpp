@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "ayuda.h"
+#include "informes.h"
+#include "programa.h"
+
+using ayuda::Bloque;
+using qntest::Informe;
+
+namespace {
+
+constexpr const char* kProgcomp = "progcomp (PROGRAMS)";
+const Informe kCabezaInicial{"cad_es_subcadena_inicial(bloque, \">>>>>\") == CIERTO", kProgcomp, 38};
+const Informe kCabezaFinal{"cad_es_subcadena_final(bloque, \">>>>>\") == CIERTO", kProgcomp, 39};
+const Informe kColaInicial{"cad_es_subcadena_inicial(bloque, \"<<<<<\") == CIERTO", kProgcomp, 46};
+const Informe kColaFinal{"cad_es_subcadena_final(bloque, \"<<<<<\") == CIERTO", kProgcomp, 47};
+
+class Componentes : public testing::Test {
+protected:
+    void SetUp() override {
+        qnassert_probe_eco(FALSO);
+        qntest::toma_informes();
+        vivos_ = quonmem_probe_bloques_vivos();
+    }
+    void TearDown() override {
+        acadorde_destruye(&nombres_);
+        arr_DestruyeULong(&fechas_);
+        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
+    }
+    void lee(const Bloque& b) {
+        FicheroMemoria_t f = b.fichero();
+        lee_componentes(&f, &nombres_, &fechas_);
+    }
+    AcadOrde_t* nombres_ = nullptr;
+    ArrULong_t* fechas_ = nullptr;
+    int64_t vivos_ = 0;
+};
+
+TEST_F(Componentes, WellFormedBlockGivesNamesWithTheirDates) {
+    lee(ayuda::bloque("launcher", {"launcher", "libicy_tarif.so", "libopt_zv.so"}, {10, 20, 4294967295u}));
+    EXPECT_TRUE(qntest::toma_informes().empty());
+    EXPECT_EQ(ayuda::nombres(nombres_), (std::vector<std::string>{"launcher", "libicy_tarif.so", "libopt_zv.so"}));
+    EXPECT_EQ(ayuda::valores(fechas_), (std::vector<uint32_t>{10, 20, 4294967295u}));
+}
+
+TEST_F(Componentes, EmptyListStillReadsTheTail) {
+    lee(ayuda::bloque("uninstall", {}, {}));
+    EXPECT_TRUE(qntest::toma_informes().empty());
+    ASSERT_NE(nombres_, nullptr);
+    ASSERT_NE(fechas_, nullptr);
+    EXPECT_EQ(acadorde_num_elementos(nombres_), 0u);
+    EXPECT_EQ(arr_NumElemsULong(fechas_), 0u);
+}
+
+struct CasoMarcas {
+    const char* nombre;
+    std::string cabeza, cola;
+    std::vector<Informe> informes;
+};
+
+void PrintTo(const CasoMarcas& c, std::ostream* os) { *os << c.nombre; }
+
+class Marcas : public Componentes, public testing::WithParamInterface<CasoMarcas> {};
+
+TEST_P(Marcas, MarkersAreCheckedAndTheBlockReadOn) {
+    const CasoMarcas& c = GetParam();
+    Bloque b;
+    b.cadena(c.cabeza).u32(1).u32(7).cadena("launcher").cadena(c.cola);
+    lee(b);
+    EXPECT_EQ(qntest::toma_informes(), c.informes);
+    EXPECT_EQ(ayuda::nombres(nombres_), std::vector<std::string>{"launcher"});
+    EXPECT_EQ(ayuda::valores(fechas_), std::vector<uint32_t>{7});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Marcas,
+    testing::Values(CasoMarcas{"HeadIsOnlyTheMarker", ">>>>>", "<<<<<<<<<<", {}},
+                    CasoMarcas{"OtherProgramInsideTheMarkers", ">>>>>uninstall>>>>>", "<<<<<launcher<<<<<", {}},
+                    CasoMarcas{"HeadWithoutOpening", ">>>>launcher>>>>>", "<<<<<launcher<<<<<", {kCabezaInicial}},
+                    CasoMarcas{"HeadWithoutClosing", ">>>>>launcher", "<<<<<launcher<<<<<", {kCabezaFinal}},
+                    CasoMarcas{"BothEndsWrong", "launcher", "launcher", {kCabezaInicial, kCabezaFinal, kColaInicial, kColaFinal}},
+                    CasoMarcas{"TailReversed", ">>>>>launcher>>>>>", ">>>>>launcher>>>>>", {kColaInicial, kColaFinal}}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// A block cut anywhere is read without reading past its end, and without
+// passing a missing name on: the names read so far are kept.
+TEST_F(Componentes, TruncatedBlockAtEveryLength) {
+    const Bloque entero = ayuda::bloque("launcher", {"a.so", "b.so", "launcher"}, {1, 2, 3});
+    for (size_t n = 0; n < entero.size(); ++n) {
+        Bloque b = entero;
+        b.corta(n);
+        lee(b);
+        ASSERT_NE(nombres_, nullptr) << n;
+        ASSERT_NE(fechas_, nullptr) << n;
+        auto informes = qntest::toma_informes();
+        EXPECT_FALSE(informes.empty()) << n;
+        EXPECT_LE(acadorde_num_elementos(nombres_), 3u);
+        for (const std::string& s : ayuda::nombres(nombres_)) EXPECT_FALSE(s.empty());
+        acadorde_destruye(&nombres_);
+        arr_DestruyeULong(&fechas_);
+    }
+}
+
+TEST_F(Componentes, CountBeyondTheBlockAllocatesNothingForIt) {
+    Bloque b;
+    b.cadena(">>>>>launcher>>>>>").u32(0xFFFFFFFFu).u32(1);
+    lee(b);
+    EXPECT_EQ(arr_NumElemsULong(fechas_), 0u);
+    EXPECT_EQ(acadorde_num_elementos(nombres_), 0u);
+    EXPECT_FALSE(qntest::toma_informes().empty());
+}
+
+TEST_F(Componentes, NullOutAddressesAreReportedAndNothingLeaks) {
+    const Bloque b = ayuda::bloque("launcher", {"launcher"}, {5});
+    FicheroMemoria_t f = b.fichero();
+    lee_componentes(&f, nullptr, &fechas_);
+    EXPECT_EQ(qntest::toma_informes(), (std::vector<Informe>{{"(exes_y_dlls) != NULL", kProgcomp, 237}}));
+    EXPECT_EQ(ayuda::valores(fechas_), std::vector<uint32_t>{5});
+    lee_componentes(&f, &nombres_, nullptr);
+    EXPECT_EQ(qntest::toma_informes(), (std::vector<Informe>{{"(fechas) != NULL", kProgcomp, 238}}));
+    EXPECT_EQ(ayuda::nombres(nombres_), std::vector<std::string>{"launcher"});
+    // TearDown checks that the objects with nowhere to go were freed.
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Writes the data embedded in a program: its picture (BMP), its icon (ICO) and
+its component list, as C++ byte arrays.
+
+The artwork is drawn here: a brick wall under a roof line, in the palette of
+each format. Everything is deterministic, so the bytes only change with the
+inputs.
+"""
+import argparse
+import struct
+
+from exportlist import write_if_changed
+
+# 16-colour palette (B, G, R, 0) used by every palette image.
+PALETTE16 = [
+    (0x00, 0x00, 0x00), (0x80, 0x80, 0x80), (0xC0, 0xC0, 0xC0), (0xFF, 0xFF, 0xFF),
+    (0x1E, 0x3C, 0xA0), (0x2A, 0x52, 0xC8), (0x3C, 0x6E, 0xE6), (0x28, 0x28, 0x6E),
+    (0x50, 0x8C, 0xB4), (0x8C, 0xB4, 0xD2), (0xC8, 0x96, 0x3C), (0x96, 0x64, 0x1E),
+    (0x3C, 0xA0, 0x50), (0x28, 0x64, 0x28), (0xDC, 0xDC, 0xF0), (0x50, 0x50, 0x50),
+]
+
+
+def colour_index(x, y, w, h):
+    """Palette index of the artwork at (x, y) of a w x h picture, y from the top."""
+    roof = h * 3 // 10
+    if y < roof:
+        # sky, and a roof that rises to the middle
+        if abs(x - w / 2) < (roof - y) * (w / 2) / max(roof, 1) * 0.9 + w * 0.05 and y > roof // 4:
+            return 7
+        return 9 if (x + y) % 11 else 14
+    brick_h = max(h // 12, 2)
+    brick_w = max(w // 6, 4)
+    row = (y - roof) // brick_h
+    off = (brick_w // 2) if row % 2 else 0
+    if (y - roof) % brick_h == 0 or (x + off) % brick_w == 0:
+        return 2  # mortar
+    shade = (row * 7 + (x + off) // brick_w * 3) % 3
+    return (4, 5, 6)[shade]
+
+
+def rgb(x, y, w, h):
+    b, g, r = PALETTE16[colour_index(x, y, w, h)]
+    return b, g, r
+
+
+def bmp_rows(w, h, bits, pixel):
+    """Bottom-up rows of a bitmap, each padded to 4 bytes."""
+    rows = []
+    for yy in range(h - 1, -1, -1):
+        row = bytearray()
+        if bits == 24:
+            for x in range(w):
+                row += bytes(pixel(x, yy))
+        elif bits == 32:
+            for x in range(w):
+                row += bytes(pixel(x, yy)) + b"\xff"
+        elif bits == 8:
+            for x in range(w):
+                row.append(pixel(x, yy))
+        elif bits == 4:
+            for x in range(0, w, 2):
+                hi = pixel(x, yy)
+                lo = pixel(x + 1, yy) if x + 1 < w else 0
+                row.append((hi << 4) | lo)
+        while len(row) % 4:
+            row.append(0)
+        rows.append(bytes(row))
+    return rows
+
+
+def info_header(w, h, bits, compression, image_size, colours):
+    return struct.pack("<IiiHHIIiiII", 40, w, h, 1, bits, compression, image_size, 2835, 2835, colours, 0)
+
+
+def palette_bytes(n):
+    pal = bytearray()
+    for i in range(n):
+        b, g, r = PALETTE16[i] if i < 16 else ((i * 37) % 256, (i * 59) % 256, (i * 83) % 256)
+        pal += bytes((b, g, r, 0))
+    return bytes(pal)
+
+
+def rle4(w, h):
+    """Run-length encoded 4-bit rows (BI_RLE4), bottom-up, runs of one colour."""
+    out = bytearray()
+    for yy in range(h - 1, -1, -1):
+        x = 0
+        while x < w:
+            c = colour_index(x, yy, w, h)
+            n = 1
+            while x + n < w and n < 255 and colour_index(x + n, yy, w, h) == c:
+                n += 1
+            out += bytes((n, (c << 4) | c))
+            x += n
+        out += b"\x00\x00"  # end of line
+    out[-2:] = b"\x00\x01"  # end of bitmap
+    return bytes(out)
+
+
+def bmp_file(w, h, kind):
+    if kind == "bmp24":
+        pixels = b"".join(bmp_rows(w, h, 24, lambda x, y: rgb(x, y, w, h)))
+        dib = info_header(w, h, 24, 0, len(pixels), 0)
+        pal = b""
+    elif kind == "bmp4rle":
+        pixels = rle4(w, h)
+        dib = info_header(w, h, 4, 2, len(pixels), 16)
+        pal = palette_bytes(16)
+    else:
+        raise SystemExit(f"unknown picture format {kind}")
+    offset = 14 + len(dib) + len(pal)
+    head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    return head + dib + pal + pixels
+
+
+def icon_image(size, bits):
+    if bits == 8:
+        pixels = b"".join(bmp_rows(size, size, 8, lambda x, y: colour_index(x, y, size, size)))
+        pal = palette_bytes(256)
+    else:
+        pixels = b"".join(bmp_rows(size, size, bits, lambda x, y: rgb(x, y, size, size)))
+        pal = b""
+    mask_row = ((size + 31) // 32) * 4
+    mask = bytes(mask_row * size)  # every pixel opaque
+    dib = info_header(size, size * 2, bits, 0, len(pixels) + len(mask), 0)
+    return dib + pal + pixels + mask
+
+
+def ico_file(images):
+    head = struct.pack("<HHH", 0, 1, len(images))
+    entries = b""
+    data = b""
+    offset = 6 + 16 * len(images)
+    for size, bits in images:
+        img = icon_image(size, bits)
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(img), offset + len(data))
+        data += img
+    return head + entries + data
+
+
+ICONS = {
+    "ico3": [(16, 8), (32, 8), (48, 8)],
+    "ico8": [(16, 8), (32, 8), (48, 8), (16, 24), (32, 24), (48, 24), (32, 32), (48, 32)],
+}
+
+
+def counted(text):
+    b = text.encode("cp1252")
+    if len(b) > 0xFFFF:
+        raise SystemExit(f"text too long: {text[:40]}")
+    return struct.pack("<H", len(b)) + b
+
+
+def component_block(program, names, date):
+    names = sorted(set(names), key=lambda s: s.encode("cp1252"))
+    out = counted(">>>>>" + program + ">>>>>")
+    out += struct.pack("<I", len(names)) + b"".join(struct.pack("<I", date) for _ in names)
+    out += b"".join(counted(n) for n in names)
+    out += counted("<<<<<" + program + "<<<<<")
+    return out
+
+
+def c_array(name, data):
+    lines = [f"extern const uint8_t {name}[{len(data)}] = {{"]
+    for i in range(0, len(data), 24):
+        lines.append("    " + ",".join(str(b) for b in data[i:i + 24]) + ",")
+    lines.append("};")
+    lines.append(f"extern const uint32_t {name}_longitud = {len(data)};")
+    return "\n".join(lines)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--program", required=True)
+    ap.add_argument("--picture", required=True, choices=["bmp24", "bmp4rle"])
+    ap.add_argument("--icon", required=True, choices=sorted(ICONS))
+    ap.add_argument("--components", required=True, help="file with one installed file name a line")
+    ap.add_argument("--date", required=True, type=int, help="file date, seconds since 1970 UTC")
+    ap.add_argument("--out", required=True)
+    a = ap.parse_args()
+    with open(a.components, encoding="utf-8") as f:
+        names = [l.strip().lower() for l in f if l.strip()]
+    parts = [
+        "// Generated data of the program; do not edit.",
+        "#include <cstdint>",
+        "",
+        "namespace progdata {",
+        c_array("kImagen", bmp_file(120, 120, a.picture)),
+        c_array("kIcono", ico_file(ICONS[a.icon])),
+        c_array("kComponentes", component_block(a.program, names, a.date)),
+        "}  // namespace progdata",
+        "",
+    ]
+    write_if_changed(a.out, "\n".join(parts))
+
+
+if __name__ == "__main__":
+    main()
