@@ -1,5 +1,7 @@
 #include "appshell/appshell.h"
 
+#include "common/utf.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -27,33 +29,7 @@ const char* const kRanuras[NUM_RANURAS_IDIOMA] = {
     "Castellano", "Frances", "Brasileiro", "Portugues", "Catalan", "Italiano", "Argentino",
     "Mexicano",   "Ingles",  "Gallego",    "Bulgaro",   "Rumano",  "Chino",    "Aleman"};
 
-std::string utf8(const char16_t* s) {
-    if (!s) return "(null)";
-    std::string r;
-    for (; *s; ++s) {
-        uint32_t c = *s;
-        if (c >= 0xD800 && c < 0xDC00 && s[1] >= 0xDC00 && s[1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[1] - 0xDC00);
-            ++s;
-        }
-        if (c < 0x80) {
-            r += static_cast<char>(c);
-        } else if (c < 0x800) {
-            r += static_cast<char>(0xC0 | (c >> 6));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            r += static_cast<char>(0xE0 | (c >> 12));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            r += static_cast<char>(0xF0 | (c >> 18));
-            r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return r;
-}
+std::string utf8(const char16_t* s) { return s ? qnutf::a_utf8(s) : "(null)"; }
 
 std::string texto(const char16_t* s) { return s ? "\"" + utf8(s) + "\"" : "(null)"; }
 std::string texto(const char* s) { return s ? "\"" + std::string(s) + "\"" : "(null)"; }

@@ -177,6 +177,26 @@ TEST_F(Programa, EveryCheckReportsItsTextAndLine) {
     }
 }
 
+TEST_F(Programa, EachDisplayNameIsCheckedOnItsOwnLine) {
+    const char* const ranuras[14] = {"Castellano", "Frances", "Brasileiro", "Portugues", "Catalan",
+                                     "Italiano",   "Argentino", "Mexicano", "Ingles",    "Gallego",
+                                     "Bulgaro",    "Rumano",  "Chino",      "Aleman"};
+    for (int32_t r = 0; r < 14; ++r) {
+        const std::string ranura = ranuras[r];
+        Argumentos sin_nombre;
+        sin_nombre.nombres[r] = nullptr;
+        EXPECT_EQ(informes_de(sin_nombre),
+                  (std::vector<Informe>{{"(programa->nombre_" + ranura + ") != NULL", kPrograma, 95 + r}}));
+        Argumentos igual;
+        igual.nombre_base = "interno";
+        igual.nombres[r] = u"InTeRnO";
+        EXPECT_EQ(informes_de(igual),
+                  (std::vector<Informe>{{"widestr_cadenas_iguales_may_o_min(nombre_base_u, programa->nombre_" + ranura +
+                                             ") == FALSO",
+                                         kPrograma, 113 + r}}));
+    }
+}
+
 TEST_F(Programa, NullRecordReportsOnlyItsAbsence) {
     comprueba_programa(nullptr);
     EXPECT_EQ(qntest::toma_informes(), (std::vector<Informe>{{"(programa) != NULL", kPrograma, 78}}));

@@ -1,5 +1,7 @@
 #include "qntest.h"
 
+#include "common/utf.h"
+
 #include <dlfcn.h>
 #include <elf.h>
 
@@ -105,29 +107,6 @@ bool is_loaded(const std::string& name) {
 
 std::string utf8(const char16_t* s) { return s ? utf8(std::u16string(s)) : std::string("(null)"); }
 
-std::string utf8(const std::u16string& s) {
-    std::string r;
-    for (size_t i = 0; i < s.size(); ++i) {
-        uint32_t c = s[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-        if (c < 0x80) {
-            r += static_cast<char>(c);
-        } else if (c < 0x800) {
-            r += static_cast<char>(0xC0 | (c >> 6));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            r += static_cast<char>(0xE0 | (c >> 12));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            r += static_cast<char>(0xF0 | (c >> 18));
-            r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return r;
-}
+std::string utf8(const std::u16string& s) { return qnutf::a_utf8(s); }
 
 }  // namespace qntest
