@@ -24,3 +24,19 @@ QN_EXPORT int32_t msidioma_dame_idioma(void) { return s_idioma.load(std::memory_
 QN_EXPORT void msidioma_probe_pon_idioma(int32_t numero_idioma) {
     s_idioma.store(numero_idioma, std::memory_order_relaxed);
 }
+
+namespace {
+
+const char* texto_actual(RellenaTextosIdiomaC_t rellena) {
+    RanuraIdioma_t r = ranura_de_idioma(msidioma_dame_idioma());
+    if (!rellena || r == NUM_RANURAS_IDIOMA) return nullptr;
+    TextosIdiomaC_t t{};
+    rellena(&t);
+    return t.textos[r];
+}
+
+}  // namespace
+
+QN_EXPORT const char* nousar_msglocal_original(RellenaTextosIdiomaC_t rellena) { return texto_actual(rellena); }
+
+QN_EXPORT const char* nousar_original(RellenaTextosIdiomaC_t frase) { return texto_actual(frase); }

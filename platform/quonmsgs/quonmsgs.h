@@ -5,7 +5,15 @@
 
 #include <cstdint>
 
+#include "common/qntypes.h"
+
 extern "C" {
 int32_t msidioma_dame_idioma(void);
+// The current language's text of the table a filler fills: a static text of
+// the filler's library, neither copied nor to be freed; null for a language
+// number out of range.
+const char* nousar_msglocal_original(RellenaTextosIdiomaC_t rellena);
+// The same for a shared phrase function (a filler of a phrase library).
+const char* nousar_original(RellenaTextosIdiomaC_t frase);
 void msidioma_probe_pon_idioma(int32_t numero_idioma);
 }

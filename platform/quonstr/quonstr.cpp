@@ -67,6 +67,33 @@ QN_EXPORT logico_t cad_es_subcadena_final(const char* cadena, const char* sub) {
     return termina_en(cadena, sub) ? CIERTO : FALSO;
 }
 
+QN_EXPORT char* nousar_formatea(const char* formato, ...) {
+    if (!formato) return nullptr;
+    std::string r;
+    va_list ap;
+    va_start(ap, formato);
+    for (const char* p = formato; *p; ++p) {
+        if (p[0] != '%' || !p[1]) {
+            r += *p;
+            continue;
+        }
+        switch (p[1]) {
+            case 's': {
+                const char* arg = va_arg(ap, const char*);
+                if (arg) r += arg;
+                break;
+            }
+            case 'u': r += std::to_string(va_arg(ap, uint32_t)); break;
+            case 'd': r += std::to_string(va_arg(ap, int32_t)); break;
+            case '%': r += '%'; break;
+            default: r += p[0]; r += p[1]; break;
+        }
+        ++p;
+    }
+    va_end(ap);
+    return copia_n(r.data(), r.size());
+}
+
 QN_EXPORT char16_t* widestr_copia(const char16_t* cadena) {
     return cadena ? copia_n(cadena, longitud(cadena)) : nullptr;
 }

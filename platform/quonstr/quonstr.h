@@ -13,6 +13,11 @@ logico_t cad_cadenas_iguales(const char* a, const char* b);
 logico_t cad_es_subcadena_inicial(const char* cadena, const char* subcadena);
 logico_t cad_es_subcadena_final(const char* cadena, const char* subcadena);
 
+// New 8-bit string formatted like printf from a format that knows "%s" (an
+// 8-bit argument; null prints nothing), "%u" (unsigned 32-bit), "%d" (signed
+// 32-bit) and "%%"; any other '%' is copied as it stands.
+char* nousar_formatea(const char* formato, ...);
+
 char16_t* widestr_copia(const char16_t* cadena);
 void widestr_destruye(char16_t** cadena);
 uint32_t widestr_longitud(const char16_t* cadena);

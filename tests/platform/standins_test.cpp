@@ -1,0 +1,113 @@
+// Behaviour of the base-library stand-ins that the system's code relies on.
+#include <gtest/gtest.h>
+
+#include "informes.h"
+#include "quonmem/quonmem.h"
+#include "quonmsgs/quonmsgs.h"
+#include "quonstr/quonstr.h"
+#include "sortkit/sortkit.h"
+#include "utilbox/utilbox.h"
+#include "vectkit/vectkit.h"
+#include "widetext/widetext.h"
+
+namespace {
+
+std::u16string toma(char16_t* s) {
+    std::u16string r = s ? s : u"(null)";
+    widestr_destruye(&s);
+    return r;
+}
+
+std::string toma(char* s) {
+    std::string r = s ? s : "(null)";
+    quonstr_destruye(&s);
+    return r;
+}
+
+TEST(Quonstr, FormattersKnowOnlyTheirPlaceholders) {
+    EXPECT_EQ(toma(copiaforu_nousar_formatea(u"%s. Productos %s", u"Tarifex", u"Brixwall")), u"Tarifex. Productos Brixwall");
+    EXPECT_EQ(toma(copiaforu_nousar_formatea(u"20%% %d %s", u"x")), u"20% %d x");
+    EXPECT_EQ(toma(copiaforu_nousar_formatea(u"fin %")), u"fin %");
+    EXPECT_EQ(toma(nousar_formatea("((%s))", "a")), "((a))");
+    EXPECT_EQ(toma(nousar_formatea("******* TEXTO %u *******", 4294967295u)), "******* TEXTO 4294967295 *******");
+    EXPECT_EQ(toma(nousar_formatea("%d%%%x", -3)), "-3%%x");
+}
+
+TEST(Quonstr, EqualityIgnoringCase) {
+    const std::tuple<const char16_t*, const char16_t*, logico_t> casos[] = {
+        {u"interno", u"INTERNO", CIERTO},     {u"Ñandú", u"ñANDÚ", CIERTO},   {u"продукти", u"ПРОДУКТИ", CIERTO},
+        {u"Œuvre", u"œuvre", CIERTO},          {u"Ÿ", u"ÿ", CIERTO},           {u"interno", u"internos", FALSO},
+        {u"a", u"b", FALSO},                   {u"", u"", CIERTO}};
+    for (auto [a, b, igual] : casos) EXPECT_EQ(widestr_cadenas_iguales_may_o_min(a, b), igual);
+}
+
+TEST(Quonstr, FinalPointRemovedOnce) {
+    char16_t* s = widestr_copia(u"Tarifex..");
+    widestr_suprime_subcadena_final(&s, u".");
+    EXPECT_EQ(toma(s), u"Tarifex.");
+}
+
+TEST(Widetext, CodePage1252) {
+    EXPECT_EQ(toma(widetext_convierte_ANSI_a_UNICODE("\x80 \x81 \x9f \xe9 \xff")), u"\u20ac \u0081 \u0178 \u00e9 \u00ff");
+    EXPECT_EQ(widetext_convierte_ANSI_a_UNICODE(nullptr), nullptr);
+}
+
+TEST(Sortkit, PlainByteOrderWithoutRepeats) {
+    AcadOrde_t* c = acadorde_crea(0);
+    for (const char* s : {"b", "\xe9", "B", "a", "b", "0"}) acadorde_inserta(c, s);
+    std::vector<std::string> r;
+    for (uint32_t i = 0; i < acadorde_num_elementos(c); ++i) r.emplace_back(acadorde_elemento(c, i));
+    EXPECT_EQ(r, (std::vector<std::string>{"0", "B", "a", "b", "\xe9"}));
+    acadorde_destruye(&c);
+    EXPECT_EQ(c, nullptr);
+}
+
+TEST(Quonsave, ReadsNeverPassTheEndOfTheBlock) {
+    qnassert_probe_eco(FALSO);
+    qntest::toma_informes();
+    const uint8_t datos[] = {3, 0, 'a', 'b', 'c', 2, 0, 0, 0, 7, 0, 0, 0, 9, 0, 0, 0};
+    for (uint32_t n = 0; n <= sizeof datos; ++n) {
+        FicheroMemoria_t f{datos, n};
+        LectorQuonsave_t* l = quonsave_fichmem_para_lectura(&f);
+        char* s = quonsave_lee_cadena(l);
+        ArrULong_t* a = quonsave_lee_arr_ulong(l);
+        EXPECT_EQ(s != nullptr, n >= 5) << n;
+        EXPECT_EQ(a != nullptr, n == 17) << n;
+        EXPECT_EQ(qntest::toma_informes().size(), n == 17 ? 0u : 1u) << "one report per failed block, length " << n;
+        if (a) {
+            EXPECT_EQ(arr_GetULong(a, 1), 9u);
+        }
+        quonstr_destruye(&s);
+        arr_DestruyeULong(&a);
+        quonsave_cierra_fichmem_para_lectura(&l);
+    }
+}
+
+void textos(TextosIdiomaC_t* t) {
+    for (auto& s : t->textos) s = "es";
+    t->textos[RANURA_FRANCES] = "fr";
+    t->textos[RANURA_BRASILEIRO] = "br";
+}
+
+TEST(Quonmsgs, CurrentLanguageTextOfATable) {
+    msidioma_probe_pon_idioma(IDIOMA_BRASILEIRO);
+    EXPECT_STREQ(nousar_msglocal_original(textos), "br");
+    msidioma_probe_pon_idioma(IDIOMA_FRANCES);
+    EXPECT_STREQ(nousar_original(textos), "fr");
+    msidioma_probe_pon_idioma(99);
+    EXPECT_EQ(nousar_msglocal_original(textos), nullptr);
+    msidioma_probe_pon_idioma(IDIOMA_CASTELLANO);
+}
+
+TEST(Quonmem, CountsLiveBlocks) {
+    const int64_t antes = quonmem_probe_bloques_vivos();
+    void* p = nousar_spy_calloc(8, 4, nullptr, 0);
+    EXPECT_EQ(quonmem_probe_bloques_vivos(), antes + 1);
+    nousar_libera_doble_puntero(&p);
+    EXPECT_EQ(p, nullptr);
+    nousar_libera_doble_puntero(&p);
+    EXPECT_EQ(quonmem_probe_bloques_vivos(), antes);
+    EXPECT_EQ(nousar_spy_calloc(SIZE_MAX / 2, 4, nullptr, 0), nullptr);
+}
+
+}  // namespace
