@@ -1,5 +1,6 @@
 #include "appshell/appshell.h"
 
+#include "common/programa_libera.h"
 #include "common/utf.h"
 
 #include <dlfcn.h>
@@ -94,34 +95,6 @@ void imprime_programa(const Programa_t* p) {
     for (uint32_t i = 0; i < n; ++i)
         std::printf("    %-40s %" PRIu32 "\n", acadorde_elemento(p->exes_y_dlls, i), arr_GetULong(p->fechas, i));
     std::printf("  valor_entero: %d\n", p->valor_entero);
-}
-
-// The main loop owns the records it is given.
-void destruye_programa(Programa_t** p) {
-    if (!p || !*p) return;
-    Programa_t* r = *p;
-    char* c = r->nombre_base;
-    quonstr_destruye(&c);
-#define QN_LIBERA(L)             \
-    {                            \
-        char16_t* w = r->nombre_##L; \
-        widestr_destruye(&w);    \
-    }
-    QN_RANURAS(QN_LIBERA)
-#undef QN_LIBERA
-    char16_t* d = r->descripcion;
-    widestr_destruye(&d);
-    c = r->programa_que_lo_usa;
-    quonstr_destruye(&c);
-    Imagen_t* img = r->imagen;
-    imagen_destruye(&img);
-    img = r->icono;
-    imagen_destruye(&img);
-    AcadOrde_t* set = r->exes_y_dlls;
-    acadorde_destruye(&set);
-    ArrULong_t* fechas = r->fechas;
-    arr_DestruyeULong(&fechas);
-    qn_libera(p);
 }
 
 void imprime_lista(const char* titulo, CreaListaCadenas_t crea) {
@@ -225,7 +198,7 @@ QN_EXPORT int32_t buclmain_WinMain(void* instancia, const char16_t* linea_comand
             Programa_t* p = crea_programa();
             std::printf("program description (current language %d):\n", msidioma_dame_idioma());
             imprime_programa(p);
-            destruye_programa(&p);
+            programa_libera(&p);
         }
         imprime_lista("list 7", crea_lista_7);
         imprime_lista("list 8", crea_lista_8);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/programa.h"
+#include "common/programa_libera.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
 #include "sortkit/sortkit.h"
@@ -66,32 +67,7 @@ inline std::vector<uint32_t> valores(const ArrULong_t* a) {
 }
 
 // Frees a record as the main loop does.
-inline void destruye_programa(Programa_t** p) {
-    if (!*p) return;
-    Programa_t* r = *p;
-    char* c = r->nombre_base;
-    quonstr_destruye(&c);
-#define QN_LIBERA(L)                 \
-    {                                \
-        char16_t* w = r->nombre_##L; \
-        widestr_destruye(&w);        \
-    }
-    QN_RANURAS(QN_LIBERA)
-#undef QN_LIBERA
-    char16_t* d = r->descripcion;
-    widestr_destruye(&d);
-    c = r->programa_que_lo_usa;
-    quonstr_destruye(&c);
-    Imagen_t* i = r->imagen;
-    imagen_destruye(&i);
-    i = r->icono;
-    imagen_destruye(&i);
-    AcadOrde_t* s = r->exes_y_dlls;
-    acadorde_destruye(&s);
-    ArrULong_t* f = r->fechas;
-    arr_DestruyeULong(&f);
-    qn_libera(p);
-}
+inline void destruye_programa(Programa_t** p) { programa_libera(p); }
 
 struct DibujoEsperado {
     int32_t lado;
