@@ -53,4 +53,11 @@ QN_EXPORT void nousar_libera_doble_puntero(void** p) {
     *p = nullptr;
 }
 
+QN_EXPORT void* quonspy_nousar_asigna_doble_puntero_no_null(void** puntero) {
+    if (!puntero) return nullptr;
+    void* p = *puntero;
+    *puntero = nullptr;
+    return p;
+}
+
 QN_EXPORT int64_t quonmem_probe_bloques_vivos(void) { return s_vivos.load(std::memory_order_relaxed); }

@@ -11,6 +11,9 @@ void* nousar_spy_calloc(size_t tam, size_t num, const char* fichero, int32_t lin
 // Frees the block *p (null is allowed) and clears the pointer.
 void nousar_libera_doble_puntero(void** p);
 
+// Takes over the pointer in *puntero: returns it and clears the caller's variable.
+void* quonspy_nousar_asigna_doble_puntero_no_null(void** puntero);
+
 // Probe: number of blocks handed out and not yet freed.
 int64_t quonmem_probe_bloques_vivos(void);
 }

@@ -45,6 +45,15 @@ char16_t minuscula(char16_t c) {
     return c;
 }
 
+// Lower case of a code page 1252 byte.
+char minuscula_1252(char c) {
+    auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return static_cast<char>(u + 0x20);
+    if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 0x10);  // Š Œ Ž
+    if (u == 0x9F) return static_cast<char>(0xFF);                                // Ÿ
+    return c;
+}
+
 }  // namespace
 
 QN_EXPORT char* cad_copia_cadena(const char* cadena) {
@@ -92,6 +101,13 @@ QN_EXPORT char* nousar_formatea(const char* formato, ...) {
     }
     va_end(ap);
     return copia_n(r.data(), r.size());
+}
+
+QN_EXPORT logico_t cad_es_subcadena_inicial_may_o_min(const char* cadena, const char* sub) {
+    if (!cadena || !sub) return FALSO;
+    for (; *sub; ++cadena, ++sub)
+        if (!*cadena || minuscula_1252(*cadena) != minuscula_1252(*sub)) return FALSO;
+    return CIERTO;
 }
 
 QN_EXPORT char16_t* widestr_copia(const char16_t* cadena) {

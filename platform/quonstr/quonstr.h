@@ -12,6 +12,8 @@ void quonstr_destruye(char** cadena);
 logico_t cad_cadenas_iguales(const char* a, const char* b);
 logico_t cad_es_subcadena_inicial(const char* cadena, const char* subcadena);
 logico_t cad_es_subcadena_final(const char* cadena, const char* subcadena);
+// Whether `cadena` begins with `subcadena`, ignoring letter case (code page 1252).
+logico_t cad_es_subcadena_inicial_may_o_min(const char* cadena, const char* subcadena);
 
 // New 8-bit string formatted like printf from a format that knows "%s" (an
 // 8-bit argument; null prints nothing), "%u" (unsigned 32-bit), "%d" (signed

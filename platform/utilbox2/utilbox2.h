@@ -1,0 +1,16 @@
+// Dates of the item engine.
+#pragma once
+
+#include <cstdint>
+
+// A calendar date; the month is counted from 0 (0 is January).
+struct Fecha_t {
+    int32_t dia;
+    int32_t mes;
+    int32_t anyo;
+};
+
+extern "C" {
+Fecha_t* cbfecha_crea_generado(int32_t dia, int32_t mes, int32_t anyo);
+void cbfecha_destruye(Fecha_t** fecha);
+}
