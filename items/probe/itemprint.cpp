@@ -6,6 +6,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "common/cp1252.h"
 #include "itembase/itembase.h"
 #include "itemcore/itemcore.h"
 #include "keymap/keymap.h"
@@ -154,28 +155,7 @@ void imprime_definicion(const Base& base, const Uodefgen_t* u, std::string& s) {
 
 }  // namespace
 
-std::string utf8_de_cp1252(const char* texto) {
-    // Code points of bytes 0x80..0x9F; the other bytes are Latin-1.
-    static const char16_t k80[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string r;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(texto); p && *p; ++p) {
-        char32_t c = (*p >= 0x80 && *p < 0xA0) ? k80[*p - 0x80] : *p;
-        if (c < 0x80) {
-            r += static_cast<char>(c);
-        } else if (c < 0x800) {
-            r += static_cast<char>(0xC0 | (c >> 6));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            r += static_cast<char>(0xE0 | (c >> 12));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return r;
-}
+std::string utf8_de_cp1252(const char* texto) { return cp1252_a_utf8(texto); }
 
 bool imprime_partida(const std::string& carpeta_dlls, const std::string& codigo, int32_t idioma,
                      std::string& salida, std::string& error) {
@@ -185,8 +165,23 @@ bool imprime_partida(const std::string& carpeta_dlls, const std::string& codigo,
         if (codigo.size() != 6) throw Fallo("an item code has six characters: " + codigo);
         std::string c;
         for (char ch : codigo) c += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (std::isdigit(static_cast<unsigned char>(c[0]))) c = "_" + c;
         Biblioteca lib{carpeta_dlls};
-        auto crea = lib.funcion<Partida_t* (*)(void)>(c.substr(0, 3) + "_tarif", c + "_crea_partida");
+        auto crea = lib.funcion<void* (*)(void)>(c.substr(c[0] == '_' ? 1 : 0, 3) + "_tarif", c + "_crea_partida");
+        return imprime_partida_de(carpeta_dlls, crea, idioma, salida, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+bool imprime_partida_de(const std::string& carpeta_dlls, void* (*crea_partida)(void), int32_t idioma,
+                        std::string& salida, std::string& error) {
+    salida.clear();
+    error.clear();
+    try {
+        Biblioteca lib{carpeta_dlls};
+        auto crea = reinterpret_cast<Partida_t* (*)(void)>(crea_partida);
         auto dame_idioma = lib.funcion<int32_t (*)(void)>("quonmsgs", "msidioma_dame_idioma");
         auto pon_idioma = lib.funcion<void (*)(int32_t)>("quonmsgs", "msidioma_probe_pon_idioma");
         auto destruye_texto = lib.funcion<void (*)(char**)>("quonstr", "quonstr_destruye");

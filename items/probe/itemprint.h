@@ -16,6 +16,11 @@ namespace itemprint {
 bool imprime_partida(const std::string& carpeta_dlls, const std::string& codigo, int32_t idioma,
                      std::string& salida, std::string& error);
 
+// The same for the item that `crea_partida` makes: a module's constructor or a
+// registry's forwarder.
+bool imprime_partida_de(const std::string& carpeta_dlls, void* (*crea_partida)(void), int32_t idioma,
+                        std::string& salida, std::string& error);
+
 // Code-page-1252 text as UTF-8.
 std::string utf8_de_cp1252(const char* texto);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/cp1252.h"
 #include "common/qntypes.h"
 #include "quonmem/quonmem.h"
 

@@ -5,6 +5,3 @@ extern "C" {
 // New UTF-16 copy (a quonmem block, freed with widestr_destruye); null for null.
 char16_t* widetext_convierte_ANSI_a_UNICODE(const char* cadena);
 }
-
-// Code point of one code page 1252 byte.
-char16_t cp1252_a_unicode(unsigned char c);

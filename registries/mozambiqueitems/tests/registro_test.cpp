@@ -3,7 +3,10 @@
 #include <set>
 #include <string>
 
+#include <filesystem>
+
 #include "dimp/dimp.h"
+#include "itemprint.h"
 #include "itemindex/itemindex.h"
 #include "qntest.h"
 #include "quonmem/quonmem.h"
@@ -111,6 +114,34 @@ TEST(MozambiqueItems, MissingModuleFailsAtItsForwarderByName) {
     }
     // The registry goes on working.
     EXPECT_EQ(crgepart_num_generados(reg.r), 2595u);
+    EXPECT_THROW(crgepart_crea_partida(reg.r, "ADD010"), dimp::ImportError);
+}
+
+// Every item of the edition's modules comes out of its forwarder as its
+// module's constructor makes it; a module is mapped at its first item.
+TEST(MozambiqueItems, ForwardersCreateTheItemsOfTheEditionsModules) {
+    Registro reg;
+    EXPECT_THROW(crgepart_crea_partida(reg.r, "ADD010"), dimp::ImportError);
+    std::vector<std::string> c = reg.codigos();
+    size_t creados = 0;
+    for (const auto& [modulo, partidas] : kModulos) {
+        if (!std::filesystem::exists(qntest::dll_dir() + "/lib" + modulo + ".so")) continue;
+        EXPECT_FALSE(qntest::is_loaded(modulo)) << modulo;
+        for (const auto& p : partidas) {
+            auto at = std::lower_bound(c.begin(), c.end(), p);
+            ASSERT_NE(at, c.end());
+            CreaPartidaDiferida_t f = crgepart_funcion(reg.r, static_cast<uint32_t>(at - c.begin()));
+            std::string por_registro, directo, error;
+            ASSERT_TRUE(itemprint::imprime_partida_de(qntest::dll_dir(), f, IDIOMA_CASTELLANO, por_registro, error))
+                << p << ": " << error;
+            EXPECT_TRUE(qntest::is_loaded(modulo)) << modulo;
+            ASSERT_TRUE(itemprint::imprime_partida(qntest::dll_dir(), p, IDIOMA_CASTELLANO, directo, error)) << error;
+            EXPECT_EQ(por_registro, directo) << p;
+            EXPECT_NE(por_registro.find("partida \"" + p + "\""), std::string::npos);
+            ++creados;
+        }
+    }
+    EXPECT_GE(creados, 2u);  // FFO010 and PTY010 at least
     EXPECT_THROW(crgepart_crea_partida(reg.r, "ADD010"), dimp::ImportError);
 }
 
