@@ -3,8 +3,6 @@
 #include <set>
 #include <string>
 
-#include <filesystem>
-
 #include "dimp/dimp.h"
 #include "itemprint.h"
 #include "itemindex/itemindex.h"
@@ -125,7 +123,6 @@ TEST(MozambiqueItems, ForwardersCreateTheItemsOfTheEditionsModules) {
     std::vector<std::string> c = reg.codigos();
     size_t creados = 0;
     for (const auto& [modulo, partidas] : kModulos) {
-        if (!std::filesystem::exists(qntest::dll_dir() + "/lib" + modulo + ".so")) continue;
         EXPECT_FALSE(qntest::is_loaded(modulo)) << modulo;
         for (const auto& p : partidas) {
             auto at = std::lower_bound(c.begin(), c.end(), p);
@@ -141,7 +138,7 @@ TEST(MozambiqueItems, ForwardersCreateTheItemsOfTheEditionsModules) {
             ++creados;
         }
     }
-    EXPECT_GE(creados, 2u);  // FFO010 and PTY010 at least
+    EXPECT_EQ(creados, 57u);
     EXPECT_THROW(crgepart_crea_partida(reg.r, "ADD010"), dimp::ImportError);
 }
 
