@@ -80,4 +80,32 @@ TEST(EditionItems, UnitsAndRevisionMarksOverAllItems) {
     EXPECT_EQ(marcas, (std::map<std::string, int>{{"1", 51}, {"0", 8}}));
 }
 
+// Every text of every item in all fourteen languages: the eight slots without
+// a text of their own show the Castellano text, Portugues the Brasileiro text,
+// and no placeholder is left unfilled.
+TEST(EditionItems, EveryTextInEveryLanguageFollowsTheSlotRule) {
+    for (const Modulo& m : kModulos)
+        for (const std::string& p : m.partidas) {
+            std::string impresion[NUM_IDIOMAS], error;
+            for (int32_t idioma = 0; idioma < NUM_IDIOMAS; ++idioma) {
+                ASSERT_TRUE(itemprint::imprime_partida(qntest::dll_dir(), p, idioma, impresion[idioma], error))
+                    << p << ": " << error;
+                EXPECT_EQ(impresion[idioma].find("%s"), std::string::npos) << p << " language " << idioma;
+            }
+            for (int32_t idioma : {IDIOMA_ITALIANO, IDIOMA_ARGENTINO, IDIOMA_MEXICANO, IDIOMA_INGLES, IDIOMA_BULGARO,
+                                   IDIOMA_RUMANO, IDIOMA_CHINO, IDIOMA_ALEMAN})
+                EXPECT_EQ(impresion[idioma], impresion[IDIOMA_CASTELLANO]) << p << " language " << idioma;
+            EXPECT_EQ(impresion[IDIOMA_PORTUGUES], impresion[IDIOMA_BRASILEIRO]) << p;
+        }
+}
+
+// Items printed in Castellano as checked by hand against their data.
+TEST(EditionItems, HandCheckedDumps) {
+    for (const char* codigo : {"ICY450", "ICY500", "PYB010", "PSC010", "DRA010"}) {
+        std::string salida, error;
+        ASSERT_TRUE(itemprint::imprime_partida(qntest::dll_dir(), codigo, IDIOMA_CASTELLANO, salida, error)) << error;
+        EXPECT_EQ(salida, qntest::read_file(std::string(QN_DUMPS) + "/" + codigo + ".txt")) << codigo;
+    }
+}
+
 }  // namespace
