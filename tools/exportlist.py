@@ -1,7 +1,8 @@
-"""Reading of export list files: one symbol a line; '#' starts a comment."""
+"""Reading of list files (export lists and the like): one entry a line; '#'
+starts a comment; repeated entries are an error."""
 
 
-def read_exports(path):
+def read_list(path):
     names = []
     with open(path, encoding="utf-8") as f:
         for raw in f:
@@ -11,8 +12,11 @@ def read_exports(path):
     if len(set(names)) != len(names):
         seen = set()
         dups = [n for n in names if n in seen or seen.add(n)]
-        raise SystemExit(f"{path}: repeated exports: {', '.join(sorted(set(dups)))}")
+        raise SystemExit(f"{path}: repeated entries: {', '.join(sorted(set(dups)))}")
     return names
+
+
+read_exports = read_list
 
 
 def write_if_changed(path, text):

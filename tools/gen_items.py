@@ -21,7 +21,7 @@ import os
 import re
 import sys
 
-from exportlist import write_if_changed
+from exportlist import read_list, write_if_changed
 
 # Language slots, in slot order; each takes the text of one data key.
 SLOTS = [
@@ -487,16 +487,10 @@ def cmd_importaciones(a):
 
 
 def read_codes(path):
-    codes = []
-    with open(path, encoding="utf-8") as f:
-        for raw in f:
-            line = raw.split("#", 1)[0].strip()
-            if line:
-                if not CODE.match(line):
-                    raise DataError(f"{path}: bad item code {line!r}")
-                codes.append(line)
-    if len(set(codes)) != len(codes):
-        raise DataError(f"{path}: repeated codes")
+    codes = read_list(path)
+    for c in codes:
+        if not CODE.match(c):
+            raise DataError(f"{path}: bad item code {c!r}")
     return codes
 
 

@@ -2,6 +2,8 @@
 // base libraries use them.
 #include <gtest/gtest.h>
 
+#include "item_fixture.h"
+
 #include <string>
 #include <vector>
 
@@ -33,19 +35,7 @@ namespace {
 
 constexpr int32_t kCastellano = 0, kFrances = 1, kBrasileiro = 5;
 
-class Items : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vivos_ = quonmem_probe_bloques_vivos();
-        idioma_ = msidioma_dame_idioma();
-    }
-    void TearDown() override {
-        msidioma_probe_pon_idioma(idioma_);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
-    }
-    int64_t vivos_ = 0;
-    int32_t idioma_ = 0;
-};
+using Items = ItemTest;
 
 std::string toma(char* t) {
     std::string s = t ? itemprint::utf8_de_cp1252(t) : "<null>";

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "item_fixture.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -244,21 +246,6 @@ struct Built {
 };
 
 void PrintTo(const Item& it, std::ostream* os) { *os << it.codigo; }
-
-// Every test leaves the language as it found it and frees every block it was handed.
-class ItemTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vivos_ = quonmem_probe_bloques_vivos();
-        idioma_ = msidioma_dame_idioma();
-    }
-    void TearDown() override {
-        msidioma_probe_pon_idioma(idioma_);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
-    }
-    int64_t vivos_ = 0;
-    int32_t idioma_ = 0;
-};
 
 class OtherItems : public ItemTest, public ::testing::WithParamInterface<Item> {};
 
