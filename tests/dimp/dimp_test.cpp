@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <thread>
 #include <vector>
 
@@ -11,6 +13,7 @@ int importer_suma(int a, int b);
 int importer_falta(void);
 int importer_ausente(void);
 double importer_mezcla(void);
+int importer_cwd(void);
 }
 
 namespace {
@@ -52,6 +55,17 @@ TEST(DelayedImports, MissingLibraryFailsByName) {
         EXPECT_EQ(e.library(), "dimpfx_ausente");
         EXPECT_EQ(e.function(), "ausente_funcion");
     }
+}
+
+TEST(DelayedImports, CurrentDirectoryIsNeverSearched) {
+    ASSERT_EQ(chdir(QN_CARPETA_CWD), 0);
+    try {
+        importer_cwd();
+        FAIL() << "loaded from the current directory";
+    } catch (const dimp::ImportError& e) {
+        EXPECT_EQ(e.library(), "dimpfx_cwd");
+    }
+    EXPECT_FALSE(qntest::is_loaded("dimpfx_cwd"));
 }
 
 TEST(DelayedImportsDeathTest, UncaughtFailureEndsTheProcessWithItsMessage) {
