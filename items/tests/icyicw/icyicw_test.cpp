@@ -165,25 +165,6 @@ const Item kItems[] = {
      "Cable bus de comunicaciones.", kD4},
 };
 
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lib_path(const char* modulo) { return qntest::dll_dir() + "/lib" + modulo + ".so"; }
-
-// An export of an item module, found by name.
-template <typename Fn>
-Fn item_fn(const char* modulo, const std::string& name) {
-    void* h = dlopen(lib_path(modulo).c_str(), RTLD_NOW);
-    if (!h) return nullptr;
-    return reinterpret_cast<Fn>(dlsym(h, name.c_str()));
-}
-
-using CreaPartida = Partida_t* (*)(void);
-using Crea = Brpartid_t* (*)(uintptr_t);
-using CodigoBase = char* (*)(uintptr_t, uintptr_t);
-
 // Takes a new text and frees it.
 std::string take(char* s) {
     std::string r = s ? s : "<null>";

@@ -133,24 +133,6 @@ const Probe* probe_of(const char* modulo) {
     return nullptr;
 }
 
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lib_path(const char* modulo) { return qntest::dll_dir() + "/lib" + modulo + ".so"; }
-
-template <typename Fn>
-Fn item_fn(const char* modulo, const std::string& name) {
-    void* h = dlopen(lib_path(modulo).c_str(), RTLD_NOW);
-    if (!h) return nullptr;
-    return reinterpret_cast<Fn>(dlsym(h, name.c_str()));
-}
-
-using CreaPartida = Partida_t* (*)(void);
-using Crea = Brpartid_t* (*)(uintptr_t);
-using CodigoBase = char* (*)(uintptr_t, uintptr_t);
-
 const Item& item(const std::string& codigo) {
     for (const Item& it : kItems)
         if (codigo == it.codigo) return it;

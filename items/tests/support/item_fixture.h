@@ -1,9 +1,17 @@
-// Fixture of the item tests: every test leaves the current language as it
+// Helpers of the item tests. The fixture: every test leaves the current language as it
 // found it and frees every block it was handed.
 #pragma once
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+#include "itembase/itembase.h"
+#include "itemcore/itemcore.h"
+#include "qntest.h"
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
 
@@ -20,3 +28,22 @@ protected:
     int64_t vivos_ = 0;
     int32_t idioma_ = 0;
 };
+
+inline std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+inline std::string lib_path(const char* modulo) { return qntest::dll_dir() + "/lib" + modulo + ".so"; }
+
+// An export of a staged item module, found by name (null when it has none).
+template <typename Fn>
+Fn item_fn(const char* modulo, const std::string& name) {
+    void* h = dlopen(lib_path(modulo).c_str(), RTLD_NOW);
+    if (!h) return nullptr;
+    return reinterpret_cast<Fn>(dlsym(h, name.c_str()));
+}
+
+using CreaPartida = Partida_t* (*)(void);
+using Crea = Brpartid_t* (*)(uintptr_t);
+using CodigoBase = char* (*)(uintptr_t, uintptr_t);
