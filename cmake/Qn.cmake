@@ -8,6 +8,9 @@
 #       deliverable program at the top of the staged tree
 #   qn_imports(<target> <lib> [FUNCS f ...])
 #       binds <target> to the exports of <lib> through delayed-import stubs
+#   qn_fuzz(<name> SOURCES ... CORPUS <dir> [LINK ...] [IMPORTS ...])
+#       fuzz target fuzz_<name>: libFuzzer binary in a fuzz build (QN_FUZZ, clang),
+#       otherwise a replay of its seed corpus run as the CTest test fuzz_<name>
 #
 # Every library names its exports in a list file (one symbol a line, '#' comments).
 # The list drives the linker's version script, the delayed-import stubs of its
@@ -20,6 +23,15 @@ set(QN_TOOLS ${CMAKE_SOURCE_DIR}/tools)
 
 set_property(GLOBAL PROPERTY QN_STAGED_LIBRARIES "")
 set_property(GLOBAL PROPERTY QN_STAGED_PROGRAMS "")
+set_property(GLOBAL PROPERTY QN_FUZZ_TARGETS "")
+
+option(QN_FUZZ "Build the fuzz targets as libFuzzer binaries (clang)" OFF)
+if(QN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QN_FUZZ needs clang (./build.sh fuzz configures it)")
+  endif()
+  set(QN_SANITIZE ON)
+endif()
 
 function(qn_compile_options target)
   target_compile_options(${target} PRIVATE
@@ -28,6 +40,18 @@ function(qn_compile_options target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
       -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(QN_FUZZ)
+    # Every library the fuzzers reach is instrumented for coverage. Clang leaves
+    # the sanitizer runtime out of shared libraries (the fuzzer binary carries it),
+    # so their undefined runtime symbols are allowed. Clang's warnings differ from
+    # gcc's; gcc's build is the one that treats them as errors.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link
+      $<$<COMPILE_LANGUAGE:CXX,C>:-Wno-error>)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      target_link_options(${target} PRIVATE -Wl,-z,undefs)
+    endif()
   endif()
 endfunction()
 
@@ -152,3 +176,62 @@ function(qn_test name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ${props} DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# A fuzz target over one reader of outside bytes. <SOURCES> define
+#   extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+# <CORPUS> is the folder of seed inputs. A fuzz build (QN_FUZZ) makes the libFuzzer
+# binary fuzz_<name>; every other build links the entry point to a driver that
+# replays each seed. Either way CTest runs every seed once as the test fuzz_<name>,
+# and build-dir/fuzz_targets.txt lists "<name> <binary> <corpus>" for ./build.sh fuzz.
+function(qn_fuzz name)
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LINK;IMPORTS" ${ARGN})
+  if(NOT A_SOURCES OR NOT A_CORPUS)
+    message(FATAL_ERROR "qn_fuzz(${name}): SOURCES and CORPUS are required")
+  endif()
+  get_filename_component(corpus ${A_CORPUS} ABSOLUTE)
+  if(NOT IS_DIRECTORY ${corpus})
+    message(FATAL_ERROR "qn_fuzz(${name}): no corpus folder ${corpus}")
+  endif()
+  set(tgt fuzz_${name})
+  add_executable(${tgt} ${A_SOURCES})
+  target_link_libraries(${tgt} PRIVATE qn_headers ${A_LINK})
+  target_include_directories(${tgt} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  qn_compile_options(${tgt})
+  set_target_properties(${tgt} PROPERTIES BUILD_RPATH "${QN_DLL_DIR}"
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  foreach(lib ${A_IMPORTS})
+    qn_imports(${tgt} ${lib})
+  endforeach()
+  if(QN_FUZZ)
+    target_compile_options(${tgt} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${tgt} PRIVATE -fsanitize=fuzzer)
+    set(replay -runs=0 ${corpus})
+  else()
+    if(NOT TARGET qn_fuzz_replay)
+      add_library(qn_fuzz_replay STATIC ${CMAKE_SOURCE_DIR}/tests/support/fuzz_replay.cpp)
+      qn_compile_options(qn_fuzz_replay)
+    endif()
+    target_link_libraries(${tgt} PRIVATE qn_fuzz_replay)
+    set(replay ${corpus})
+  endif()
+  add_test(NAME ${tgt} COMMAND ${tgt} ${replay} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${tgt} PROPERTIES ENVIRONMENT "QN_STAGE_DIR=${QN_STAGE_DIR}" LABELS fuzz)
+  set_property(GLOBAL APPEND PROPERTY QN_FUZZ_TARGETS "${name}\t$<TARGET_FILE:${tgt}>\t${corpus}")
+  if(NOT TARGET qn_fuzz_targets)
+    add_custom_target(qn_fuzz_targets)
+  endif()
+  add_dependencies(qn_fuzz_targets ${tgt})
+endfunction()
+
+function(_qn_fuzz_manifest)
+  get_property(entries GLOBAL PROPERTY QN_FUZZ_TARGETS)
+  set(content "")
+  foreach(e ${entries})
+    string(APPEND content "${e}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz_targets.txt CONTENT "${content}")
+  if(NOT TARGET qn_fuzz_targets)
+    add_custom_target(qn_fuzz_targets)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _qn_fuzz_manifest)
