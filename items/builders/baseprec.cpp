@@ -125,7 +125,7 @@ Paramext_t* paramext_crea_generado(FnCadenas_t fncptr_variables_nombre_texto,
 }
 
 ArrCADENA_t* paramext_textos_defecto(uint32_t num) {
-    ArrCADENA_t* a = arr_CreaCADENA(num);
+    ArrCADENA_t* a = arr_CreaCADENA(0);
     for (uint32_t u = 0; u < num; ++u) arr_AppendCADENAOriginal(a, paramext_texto_defecto(u));
     return a;
 }
@@ -133,7 +133,7 @@ ArrCADENA_t* paramext_textos_defecto(uint32_t num) {
 char* paramext_texto_defecto(uint32_t u) { return nousar_formatea("******* TEXTO %u *******", u); }
 
 ArrCADENA_t* paramext_nombres_defecto(uint32_t num) {
-    ArrCADENA_t* a = arr_CreaCADENA(num);
+    ArrCADENA_t* a = arr_CreaCADENA(0);
     for (uint32_t u = 0; u < num; ++u) arr_AppendCADENA(a, "");
     return a;
 }

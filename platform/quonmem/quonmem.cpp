@@ -61,3 +61,15 @@ QN_EXPORT void* quonspy_nousar_asigna_doble_puntero_no_null(void** puntero) {
 }
 
 QN_EXPORT int64_t quonmem_probe_bloques_vivos(void) { return s_vivos.load(std::memory_order_relaxed); }
+
+QN_EXPORT void* quonspy_nousar_copia_puntero_opcional(const void* puntero, void* (*copia)(const void*)) {
+    return puntero && copia ? copia(puntero) : nullptr;
+}
+
+QN_EXPORT void* quonspy_nousar_asigna_doble_puntero(void** puntero) {
+    return quonspy_nousar_asigna_doble_puntero_no_null(puntero);
+}
+
+QN_EXPORT void quonspy_nousar_destruye_puntero_opcional(void** puntero, void (*destruye)(void**)) {
+    if (puntero && *puntero && destruye) destruye(puntero);
+}

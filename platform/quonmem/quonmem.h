@@ -14,6 +14,13 @@ void nousar_libera_doble_puntero(void** p);
 // Takes over the pointer in *puntero: returns it and clears the caller's variable.
 void* quonspy_nousar_asigna_doble_puntero_no_null(void** puntero);
 
+// Optional pointers: a copy through `copia`, or null for null; the pointer in
+// *puntero taken over (null allowed, unlike the _no_null form); the block in
+// *puntero freed through `destruye` when there is one.
+void* quonspy_nousar_copia_puntero_opcional(const void* puntero, void* (*copia)(const void*));
+void* quonspy_nousar_asigna_doble_puntero(void** puntero);
+void quonspy_nousar_destruye_puntero_opcional(void** puntero, void (*destruye)(void**));
+
 // Probe: number of blocks handed out and not yet freed.
 int64_t quonmem_probe_bloques_vivos(void);
 }

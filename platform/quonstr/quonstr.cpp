@@ -5,6 +5,7 @@
 #include <string>
 
 #include "quonmem/quonmem.h"
+#include "vectkit/vectkit.h"
 
 namespace {
 
@@ -159,3 +160,82 @@ QN_EXPORT char16_t* copiaforu_nousar_formatea(const char16_t* formato, ...) {
     va_end(ap);
     return copia_n(r.data(), r.size());
 }
+
+namespace {
+
+// ASCII letter of a code page 1252 letter with a mark; 0 for none.
+char letra_sin_marca(unsigned char u) {
+    static const char kMayusculas[] = "AAAAAA_CEEEEIIIIDNOOOOO_OUUUUY__";  // 0xC0..0xDF
+    static const char kMinusculas[] = "aaaaaa_ceeeeiiiidnooooo_ouuuuy_y";  // 0xE0..0xFF
+    if (u >= 0xC0 && u <= 0xDF) return kMayusculas[u - 0xC0] == '_' ? 0 : kMayusculas[u - 0xC0];
+    if (u >= 0xE0) return kMinusculas[u - 0xE0] == '_' ? 0 : kMinusculas[u - 0xE0];
+    switch (u) {
+    case 0x8A: return 'S';
+    case 0x9A: return 's';
+    case 0x8E: return 'Z';
+    case 0x9E: return 'z';
+    case 0x9F: return 'Y';
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+QN_EXPORT void cad_convertir_ansi_cadena(char* cadena, uint16_t modo) {
+    if (!cadena || modo != 2) return;
+    for (char* c = cadena; *c; ++c) {
+        auto u = static_cast<unsigned char>(*c);
+        if (u < 128) continue;
+        char l = letra_sin_marca(u);
+        *c = l ? l : '_';
+    }
+}
+
+QN_EXPORT void cad_elimina_espacios_no_necesarios(char* cadena) {
+    if (!cadena) return;
+    char* w = cadena;
+    bool espacio_pendiente = false;
+    for (const char* r = cadena; *r; ++r) {
+        if (*r == ' ') {
+            espacio_pendiente = (w != cadena);
+            continue;
+        }
+        if (espacio_pendiente) *w++ = ' ';
+        espacio_pendiente = false;
+        *w++ = *r;
+    }
+    *w = '\0';
+}
+
+QN_EXPORT uint32_t cad_longitud_cadena(const char* cadena) {
+    return cadena ? static_cast<uint32_t>(longitud(cadena)) : 0;
+}
+
+QN_EXPORT ArrCADENA_t* cad_divide_en_subcadenas(const char* cadena, const char* separador) {
+    ArrCADENA_t* arr = arr_CreaCADENA(0);
+    std::string s(cadena ? cadena : "");
+    std::string sep(separador ? separador : "");
+    if (sep.empty()) {
+        arr_AppendCADENA(arr, s.c_str());
+        return arr;
+    }
+    size_t inicio = 0;
+    for (;;) {
+        size_t p = s.find(sep, inicio);
+        if (p == std::string::npos) break;
+        arr_AppendCADENA(arr, s.substr(inicio, p - inicio).c_str());
+        inicio = p + sep.size();
+    }
+    arr_AppendCADENA(arr, s.substr(inicio).c_str());
+    return arr;
+}
+
+QN_EXPORT logico_t widestr_cadenas_iguales(const char16_t* a, const char16_t* b) {
+    if (!a || !b) return a == b ? CIERTO : FALSO;
+    return std::char_traits<char16_t>::length(a) == std::char_traits<char16_t>::length(b) &&
+                   std::char_traits<char16_t>::compare(a, b, std::char_traits<char16_t>::length(a)) == 0
+               ? CIERTO
+               : FALSO;
+}
+
+QN_EXPORT logico_t cad_es_cadena_vacia(const char* cadena) { return !cadena || !*cadena ? CIERTO : FALSO; }

@@ -1,5 +1,7 @@
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
@@ -76,7 +78,7 @@ QN_EXPORT ArrULong_t* quonsave_lee_arr_ulong(LectorQuonsave_t* l) {
         toma(l, l->longitud - l->pos + 1, 53);
         return nullptr;
     }
-    ArrULong_t* arr = arr_CreaULong(n);
+    ArrULong_t* arr = arr_CreaULong(0);
     for (uint32_t i = 0; i < n; ++i) {
         uint32_t v = 0;
         lee_u32(l, &v, 57);
@@ -85,10 +87,235 @@ QN_EXPORT ArrULong_t* quonsave_lee_arr_ulong(LectorQuonsave_t* l) {
     return arr;
 }
 
+QN_EXPORT uint8_t quonsave_lee_uchar(LectorQuonsave_t* l) {
+    const uint8_t* p = toma(l, 1, 60);
+    return p ? *p : 0;
+}
+
+QN_EXPORT uint32_t quonsave_lee_ulong(LectorQuonsave_t* l) {
+    uint32_t v = 0;
+    return lee_u32(l, &v, 65) ? v : 0;
+}
+
 QN_EXPORT void quonsave_cierra_fichmem_para_lectura(LectorQuonsave_t** l) { qn_libera(l); }
 
 QN_EXPORT uint32_t quonsave_probe_restante(const LectorQuonsave_t* l) { return l ? l->longitud - l->pos : 0; }
 
 QN_EXPORT logico_t quonsave_probe_fallido(const LectorQuonsave_t* l) {
     return l && l->fallido ? CIERTO : FALSO;
+}
+
+struct EscritorQuonsave_t {
+    std::vector<uint8_t> datos;
+    bool fallido = false;  // after a failed write nothing more is written
+};
+
+namespace {
+
+// Whether n more bytes may be written: not after a failed write, and never
+// past the 32-bit length of a memory file.
+bool escribible(EscritorQuonsave_t* e, size_t n = 1) {
+    if (!e || e->fallido) return false;
+    if (n > UINT32_MAX - e->datos.size()) {
+        error_interno("fichero de m\341s de 4294967295 bytes", kEtiqueta, 300);
+        e->fallido = true;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QN_EXPORT EscritorQuonsave_t* quonsave_fichmem_para_escritura(void) {
+    void* p = nousar_spy_malloc(sizeof(EscritorQuonsave_t), nullptr, 0);
+    return p ? new (p) EscritorQuonsave_t() : nullptr;
+}
+
+QN_EXPORT void quonsave_escribe_uchar(EscritorQuonsave_t* e, uint8_t v) {
+    if (escribible(e)) e->datos.push_back(v);
+}
+
+QN_EXPORT void quonsave_escribe_ulong(EscritorQuonsave_t* e, uint32_t v) {
+    if (!escribible(e, 4)) return;
+    for (int i = 0; i < 4; ++i) e->datos.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+QN_EXPORT void quonsave_escribe_cadena(EscritorQuonsave_t* e, const char* s) {
+    if (!escribible(e)) return;
+    size_t n = s ? std::strlen(s) : 0;
+    // A 16-bit count cannot carry a longer text: the stream fails rather than
+    // store a cut one.
+    if (n > 0xFFFF) {
+        error_interno("texto de m\341s de 65535 bytes", kEtiqueta, 90);
+        e->fallido = true;
+        return;
+    }
+    if (!escribible(e, 2 + n)) return;
+    e->datos.push_back(static_cast<uint8_t>(n));
+    e->datos.push_back(static_cast<uint8_t>(n >> 8));
+    e->datos.insert(e->datos.end(), s, s + n);
+}
+
+QN_EXPORT const uint8_t* quonsave_fichmem_escrito(const EscritorQuonsave_t* e, uint32_t* longitud) {
+    if (longitud) *longitud = e ? static_cast<uint32_t>(e->datos.size()) : 0;
+    return e ? e->datos.data() : nullptr;
+}
+
+QN_EXPORT void quonsave_cierra_fichmem_para_escritura(EscritorQuonsave_t** e) {
+    if (!e || !*e) return;
+    (*e)->~EscritorQuonsave_t();
+    qn_libera(e);
+}
+
+// A boolean is one byte, 0 or 1; any other value is a failed read.
+QN_EXPORT logico_t quonsave_lee_bool(LectorQuonsave_t* l) {
+    const uint8_t* p = toma(l, 1, 160);
+    if (!p) return FALSO;
+    if (*p > 1) {
+        error_interno("valor l\363gico distinto de 0 y 1", kEtiqueta, 162);
+        l->fallido = true;
+        return FALSO;
+    }
+    return *p ? CIERTO : FALSO;
+}
+
+QN_EXPORT void quonsave_escribe_bool(EscritorQuonsave_t* e, logico_t v) {
+    if (escribible(e)) e->datos.push_back(v ? 1 : 0);
+}
+
+// Doubles, unsigned 16-bit numbers, optional UTF-16 texts and optional records.
+
+namespace {
+
+bool lee_u8(LectorQuonsave_t* l, uint8_t* v, int32_t linea) {
+    const uint8_t* p = toma(l, 1, linea);
+    if (!p) return false;
+    *v = *p;
+    return true;
+}
+
+// The marker of an optional item: 0 absent, 1 present; any other byte fails the stream.
+bool lee_marca(LectorQuonsave_t* l, bool* presente, int32_t linea) {
+    uint8_t m = 0;
+    if (!lee_u8(l, &m, linea)) return false;
+    if (m > 1) {
+        error_interno("marca de elemento opcional distinta de 0 y 1", kEtiqueta, linea + 1);
+        l->fallido = true;
+        return false;
+    }
+    *presente = m == 1;
+    return true;
+}
+
+void escribe_bytes(EscritorQuonsave_t* e, const void* bytes, size_t n) {
+    if (!escribible(e, n)) return;
+    const auto* b = static_cast<const uint8_t*>(bytes);
+    e->datos.insert(e->datos.end(), b, b + n);
+}
+
+void escribe_u16(EscritorQuonsave_t* e, uint16_t v) {
+    const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+    escribe_bytes(e, b, 2);
+}
+
+}  // namespace
+
+QN_EXPORT double quonsave_lee_double(LectorQuonsave_t* l) {
+    const uint8_t* p = toma(l, 8, 310);
+    if (!p) return 0.0;
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+QN_EXPORT void quonsave_graba_double(double v, EscritorQuonsave_t* e) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    uint8_t b[8];
+    for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(bits >> (8 * i));
+    escribe_bytes(e, b, 8);
+}
+
+QN_EXPORT uint16_t quonsave_lee_ushort(LectorQuonsave_t* l) {
+    uint16_t v = 0;
+    return lee_u16(l, &v, 320) ? v : 0;
+}
+
+QN_EXPORT void quonsave_graba_ushort(uint16_t v, EscritorQuonsave_t* e) { escribe_u16(e, v); }
+
+QN_EXPORT char16_t* quonsave_lee_cadena_unicode_opcional(LectorQuonsave_t* l) {
+    bool presente = false;
+    if (!lee_marca(l, &presente, 330) || !presente) return nullptr;
+    uint16_t n = 0;
+    if (!lee_u16(l, &n, 332)) return nullptr;
+    // The units are all there before anything is allocated for them.
+    const uint8_t* p = toma(l, 2u * n, 333);
+    if (!p) return nullptr;
+    for (uint32_t i = 0; i < n; ++i) {
+        if (p[2 * i] == 0 && p[2 * i + 1] == 0) {
+            error_interno("car\341cter nulo dentro de un texto", kEtiqueta, 336);
+            l->fallido = true;
+            return nullptr;
+        }
+    }
+    auto* s = static_cast<char16_t*>(nousar_spy_malloc((n + 1u) * sizeof(char16_t), nullptr, 0));
+    if (!s) return nullptr;
+    for (uint32_t i = 0; i < n; ++i) s[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    s[n] = 0;
+    return s;
+}
+
+QN_EXPORT void quonsave_graba_cadena_unicode_opcional(const char16_t* s, EscritorQuonsave_t* e) {
+    if (!escribible(e)) return;
+    if (!s) {
+        e->datos.push_back(0);
+        return;
+    }
+    size_t n = std::char_traits<char16_t>::length(s);
+    // A 16-bit count cannot carry a longer text: the stream fails rather than
+    // store a cut one.
+    if (n > 0xFFFF) {
+        error_interno("texto de m\341s de 65535 caracteres", kEtiqueta, 350);
+        e->fallido = true;
+        return;
+    }
+    if (!escribible(e, 3 + 2 * n)) return;
+    e->datos.push_back(1);
+    escribe_u16(e, static_cast<uint16_t>(n));
+    for (size_t i = 0; i < n; ++i) escribe_u16(e, static_cast<uint16_t>(s[i]));
+}
+
+QN_EXPORT void* quonsave_lee_estructura_opcional2(LectorQuonsave_t* l, LeeElementoQuonsave_t lee) {
+    bool presente = false;
+    if (!lee_marca(l, &presente, 360) || !presente) return nullptr;
+    if (!lee) {
+        error_interno("(fncptr_lee) != NULL", kEtiqueta, 363);
+        l->fallido = true;
+        return nullptr;
+    }
+    return lee(l);
+}
+
+QN_EXPORT void quonsave_graba_estructura_opcional2(const void* estructura, EscritorQuonsave_t* e,
+                                                   GrabaEstructuraQuonsave_t graba) {
+    if (!escribible(e)) return;
+    if (estructura && !graba) {
+        error_interno("(fncptr_graba) != NULL", kEtiqueta, 372);
+        e->fallido = true;
+        return;
+    }
+    e->datos.push_back(estructura ? 1 : 0);
+    if (estructura) graba(estructura, e);
+}
+
+QN_EXPORT logico_t quonsave_lectura_fallida(const LectorQuonsave_t* l) { return !l || l->fallido ? CIERTO : FALSO; }
+
+QN_EXPORT logico_t quonsave_fichmem_escrito_correcto(const EscritorQuonsave_t* e, FicheroMemoria_t* fichero) {
+    if (fichero) {
+        fichero->bitsArchivo = e ? e->datos.data() : nullptr;
+        fichero->longitud = e ? static_cast<uint32_t>(e->datos.size()) : 0;
+    }
+    return e && !e->fallido ? CIERTO : FALSO;
 }

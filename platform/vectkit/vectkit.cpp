@@ -2,9 +2,11 @@
 
 #include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/qntypes.h"
+#include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
 
 struct ArrCADENA_t {
@@ -15,6 +17,27 @@ struct ArrULong_t {
 };
 struct ArrPunteroConTipo_t {
     std::vector<void*> elems;
+};
+struct ArrBOOL_t {
+    std::vector<int16_t> elems;
+};
+struct ArrCADENA_u_t {
+    std::vector<char16_t*> elems;  // quonmem blocks owned by the array
+};
+struct ArrUChar_t {
+    std::vector<uint8_t> elems;
+};
+struct ArrUShort_t {
+    std::vector<uint16_t> elems;
+};
+struct ArrPunto3D_t {
+    std::vector<Punto3D_t> elems;
+};
+struct ArrDouble_t {
+    std::vector<double> elems;
+};
+struct ArrPunto2D_t {
+    std::vector<Punto2D_t> elems;
 };
 
 namespace {
@@ -32,21 +55,82 @@ void destruye(T** arr) {
     qn_libera(arr);
 }
 
-char* copia(const char* s) {
+template <typename C>
+C* copia(const C* s) {
     if (!s) return nullptr;
-    size_t n = std::char_traits<char>::length(s) + 1;
-    char* c = static_cast<char*>(nousar_spy_malloc(n, nullptr, 0));
-    std::char_traits<char>::copy(c, s, n);
+    size_t n = std::char_traits<C>::length(s) + 1;
+    C* c = static_cast<C*>(nousar_spy_malloc(n * sizeof(C), nullptr, 0));
+    std::char_traits<C>::copy(c, s, n);
     return c;
+}
+
+// Arrays of plain values.
+template <typename A>
+A* crea_valores(uint32_t num) {
+    auto* a = crea<A>();
+    a->elems.resize(num);
+    return a;
+}
+
+template <typename A>
+uint32_t num_elems(const A* arr) {
+    return arr ? static_cast<uint32_t>(arr->elems.size()) : 0;
+}
+
+template <typename A>
+A* copia_valores(const A* arr) {
+    if (!arr) return nullptr;
+    auto* a = crea<A>();
+    a->elems = arr->elems;
+    return a;
+}
+
+// Arrays of strings, each element a quonmem block of its own.
+template <typename A>
+A* crea_cadenas(uint32_t num) {
+    auto* a = crea<A>();
+    a->elems.reserve(num);
+    using C = std::remove_pointer_t<typename decltype(A::elems)::value_type>;
+    static constexpr C kVacia[1] = {C(0)};
+    for (uint32_t i = 0; i < num; ++i) a->elems.push_back(copia(kVacia));
+    return a;
+}
+
+template <typename A>
+A* copia_cadenas(const A* arr) {
+    if (!arr) return nullptr;
+    auto* a = crea<A>();
+    a->elems.reserve(arr->elems.size());
+    for (const auto* s : arr->elems) a->elems.push_back(copia(s));
+    return a;
+}
+
+template <typename A>
+void destruye_cadenas(A** arr) {
+    if (!arr || !*arr) return;
+    for (auto*& s : (*arr)->elems) qn_libera(&s);
+    destruye(arr);
+}
+
+ArrPunteroConTipo_t* copia_punteros(const ArrPunteroConTipo_t* arr, CopiaElemento_t copia_elem) {
+    if (!arr) return nullptr;
+    auto* a = crea<ArrPunteroConTipo_t>();
+    a->elems.reserve(arr->elems.size());
+    for (const void* e : arr->elems) a->elems.push_back(e && copia_elem ? copia_elem(e) : nullptr);
+    return a;
+}
+
+void destruye_punteros_opcionales(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye_elem) {
+    if (!arr || !*arr) return;
+    if (destruye_elem)
+        for (void*& e : (*arr)->elems)
+            if (e) destruye_elem(&e);
+    destruye(arr);
 }
 
 }  // namespace
 
-QN_EXPORT ArrCADENA_t* arr_CreaCADENA(uint32_t reserva) {
-    auto* a = crea<ArrCADENA_t>();
-    a->elems.reserve(reserva);
-    return a;
-}
+QN_EXPORT ArrCADENA_t* arr_CreaCADENA(uint32_t num) { return crea_cadenas<ArrCADENA_t>(num); }
 
 QN_EXPORT void arr_AppendCADENA(ArrCADENA_t* arr, const char* cadena) {
     if (arr) arr->elems.push_back(copia(cadena));
@@ -64,15 +148,13 @@ QN_EXPORT const char* arr_GetCADENA(const ArrCADENA_t* arr, uint32_t i) {
     return arr && i < arr->elems.size() ? arr->elems[i] : nullptr;
 }
 
-QN_EXPORT void arr_DestruyeCADENA(ArrCADENA_t** arr) {
-    if (!arr || !*arr) return;
-    for (char*& c : (*arr)->elems) qn_libera(&c);
-    destruye(arr);
-}
+QN_EXPORT void arr_DestruyeCADENA(ArrCADENA_t** arr) { destruye_cadenas(arr); }
 
-QN_EXPORT ArrULong_t* arr_CreaULong(uint32_t reserva) {
+QN_EXPORT ArrCADENA_t* arr_CopiaCADENA(const ArrCADENA_t* arr) { return copia_cadenas(arr); }
+
+QN_EXPORT ArrULong_t* arr_CreaULong(uint32_t num) {
     auto* a = crea<ArrULong_t>();
-    a->elems.reserve(reserva);
+    a->elems.resize(num);
     return a;
 }
 
@@ -97,9 +179,9 @@ QN_EXPORT ArrULong_t* arr_CopiaULong(const ArrULong_t* arr) {
 
 QN_EXPORT void arr_DestruyeULong(ArrULong_t** arr) { destruye(arr); }
 
-QN_EXPORT ArrPunteroConTipo_t* arr_CreaPunteroConTipo(uint32_t reserva) {
+QN_EXPORT ArrPunteroConTipo_t* arr_CreaPunteroConTipo(uint32_t num) {
     auto* a = crea<ArrPunteroConTipo_t>();
-    a->elems.reserve(reserva);
+    a->elems.resize(num);
     return a;
 }
 
@@ -121,3 +203,272 @@ QN_EXPORT void arr_DestruyePunteroConTipo(ArrPunteroConTipo_t** arr, DestruyeEle
         for (void*& e : (*arr)->elems) destruye_elem(&e);
     destruye(arr);
 }
+
+QN_EXPORT ArrDouble_t* arr_CreaDouble(uint32_t num) {
+    auto* a = crea<ArrDouble_t>();
+    a->elems.resize(num);
+    return a;
+}
+
+QN_EXPORT void arr_AppendDouble(ArrDouble_t* arr, double valor) {
+    if (arr) arr->elems.push_back(valor);
+}
+
+QN_EXPORT void arr_AppendNDoubles(ArrDouble_t* arr, uint32_t num, double valor) {
+    if (arr) arr->elems.insert(arr->elems.end(), num, valor);
+}
+
+QN_EXPORT uint32_t arr_NumElemsDouble(const ArrDouble_t* arr) {
+    return arr ? static_cast<uint32_t>(arr->elems.size()) : 0;
+}
+
+QN_EXPORT double arr_GetDouble(const ArrDouble_t* arr, uint32_t i) {
+    return arr && i < arr->elems.size() ? arr->elems[i] : 0.0;
+}
+
+QN_EXPORT void arr_DestruyeDouble(ArrDouble_t** arr) { destruye(arr); }
+
+QN_EXPORT ArrPunto2D_t* arr_CreaPunto2D(uint32_t num) {
+    auto* a = crea<ArrPunto2D_t>();
+    a->elems.resize(num);
+    return a;
+}
+
+QN_EXPORT void arr_AppendPunto2D(ArrPunto2D_t* arr, double x, double y) {
+    if (arr) arr->elems.push_back({x, y});
+}
+
+QN_EXPORT uint32_t arr_NumElemsPunto2D(const ArrPunto2D_t* arr) {
+    return arr ? static_cast<uint32_t>(arr->elems.size()) : 0;
+}
+
+QN_EXPORT Punto2D_t arr_GetPunto2D(const ArrPunto2D_t* arr, uint32_t i) {
+    return arr && i < arr->elems.size() ? arr->elems[i] : Punto2D_t{0.0, 0.0};
+}
+
+QN_EXPORT void arr_DestruyePunto2D(ArrPunto2D_t** arr) { destruye(arr); }
+
+QN_EXPORT void arr_VaciaPunteroConTipo(ArrPunteroConTipo_t* arr) {
+    if (arr) arr->elems.clear();
+}
+
+QN_EXPORT ArrPunteroConTipo_t* arr_CopiaPunterosOpcionalesConTipo(const ArrPunteroConTipo_t* arr,
+                                                                  CopiaElemento_t copia_elem) {
+    return copia_punteros(arr, copia_elem);
+}
+
+QN_EXPORT void arr_DestruyePunterosOpcionalesConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye_elem) {
+    destruye_punteros_opcionales(arr, destruye_elem);
+}
+
+QN_EXPORT ArrPunteroConTipo_t* arr_CopiaArraysPunterosConTipo(const ArrPunteroConTipo_t* arr,
+                                                              CopiaElemento_t copia_elem) {
+    if (!arr) return nullptr;
+    auto* a = crea<ArrPunteroConTipo_t>();
+    a->elems.reserve(arr->elems.size());
+    for (const void* e : arr->elems)
+        a->elems.push_back(copia_punteros(static_cast<const ArrPunteroConTipo_t*>(e), copia_elem));
+    return a;
+}
+
+QN_EXPORT void arr_DestruyeArraysPunterosConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye_elem) {
+    if (!arr || !*arr) return;
+    for (void*& e : (*arr)->elems) {
+        auto* interior = static_cast<ArrPunteroConTipo_t*>(e);
+        destruye_punteros_opcionales(&interior, destruye_elem);
+        e = nullptr;
+    }
+    destruye(arr);
+}
+
+QN_EXPORT ArrBOOL_t* arr_CreaBOOL(uint32_t num) { return crea_valores<ArrBOOL_t>(num); }
+QN_EXPORT void arr_AppendBOOL(ArrBOOL_t* arr, int16_t valor) {
+    if (arr) arr->elems.push_back(valor);
+}
+QN_EXPORT uint32_t arr_NumElemsBOOL(const ArrBOOL_t* arr) { return num_elems(arr); }
+QN_EXPORT int16_t arr_GetBOOL(const ArrBOOL_t* arr, uint32_t i) {
+    return arr && i < arr->elems.size() ? arr->elems[i] : FALSO;
+}
+QN_EXPORT ArrBOOL_t* arr_CopiaBOOL(const ArrBOOL_t* arr) { return copia_valores(arr); }
+QN_EXPORT void arr_DestruyeBOOL(ArrBOOL_t** arr) { destruye(arr); }
+
+QN_EXPORT ArrCADENA_u_t* arr_CreaCADENA_u(uint32_t num) { return crea_cadenas<ArrCADENA_u_t>(num); }
+QN_EXPORT void arr_AppendCADENA_u(ArrCADENA_u_t* arr, const char16_t* cadena) {
+    if (arr) arr->elems.push_back(copia(cadena));
+}
+QN_EXPORT uint32_t arr_NumElemsCADENA_u(const ArrCADENA_u_t* arr) { return num_elems(arr); }
+QN_EXPORT const char16_t* arr_GetCADENA_u(const ArrCADENA_u_t* arr, uint32_t i) {
+    return arr && i < arr->elems.size() ? arr->elems[i] : nullptr;
+}
+QN_EXPORT ArrCADENA_u_t* arr_CopiaCADENA_u(const ArrCADENA_u_t* arr) { return copia_cadenas(arr); }
+QN_EXPORT void arr_DestruyeCADENA_u(ArrCADENA_u_t** arr) { destruye_cadenas(arr); }
+
+QN_EXPORT ArrDouble_t* arr_CopiaDouble(const ArrDouble_t* arr) { return copia_valores(arr); }
+
+QN_EXPORT ArrUChar_t* arr_CreaUChar(uint32_t num) { return crea_valores<ArrUChar_t>(num); }
+QN_EXPORT void arr_AppendUChar(ArrUChar_t* arr, uint8_t valor) {
+    if (arr) arr->elems.push_back(valor);
+}
+QN_EXPORT uint32_t arr_NumElemsUChar(const ArrUChar_t* arr) { return num_elems(arr); }
+QN_EXPORT uint8_t arr_GetUChar(const ArrUChar_t* arr, uint32_t i) {
+    return arr && i < arr->elems.size() ? arr->elems[i] : 0;
+}
+QN_EXPORT ArrUChar_t* arr_CopiaUChar(const ArrUChar_t* arr) { return copia_valores(arr); }
+QN_EXPORT void arr_DestruyeUChar(ArrUChar_t** arr) { destruye(arr); }
+
+QN_EXPORT ArrUShort_t* arr_CreaUShort(uint32_t num) { return crea_valores<ArrUShort_t>(num); }
+QN_EXPORT void arr_AppendUShort(ArrUShort_t* arr, uint16_t valor) {
+    if (arr) arr->elems.push_back(valor);
+}
+QN_EXPORT uint32_t arr_NumElemsUShort(const ArrUShort_t* arr) { return num_elems(arr); }
+QN_EXPORT uint16_t arr_GetUShort(const ArrUShort_t* arr, uint32_t i) {
+    return arr && i < arr->elems.size() ? arr->elems[i] : 0;
+}
+QN_EXPORT ArrUShort_t* arr_CopiaUShort(const ArrUShort_t* arr) { return copia_valores(arr); }
+QN_EXPORT void arr_DestruyeUShort(ArrUShort_t** arr) { destruye(arr); }
+
+QN_EXPORT ArrPunto2D_t* arr_CopiaPunto2D(const ArrPunto2D_t* arr) { return copia_valores(arr); }
+
+QN_EXPORT ArrPunto3D_t* arr_CreaPunto3D(uint32_t num) { return crea_valores<ArrPunto3D_t>(num); }
+QN_EXPORT void arr_AppendPunto3D(ArrPunto3D_t* arr, double x, double y, double z) {
+    if (arr) arr->elems.push_back({x, y, z});
+}
+QN_EXPORT uint32_t arr_NumElemsPunto3D(const ArrPunto3D_t* arr) { return num_elems(arr); }
+QN_EXPORT Punto3D_t arr_GetPunto3D(const ArrPunto3D_t* arr, uint32_t i) {
+    return arr && i < arr->elems.size() ? arr->elems[i] : Punto3D_t{0.0, 0.0, 0.0};
+}
+QN_EXPORT ArrPunto3D_t* arr_CopiaPunto3D(const ArrPunto3D_t* arr) { return copia_valores(arr); }
+QN_EXPORT void arr_DestruyePunto3D(ArrPunto3D_t** arr) { destruye(arr); }
+
+// Filling, setting, inserting, removing and searching. A position outside the
+// array is reported and leaves the array as it was.
+
+namespace {
+
+constexpr const char* kEtiqueta = "vectkit (VECTKIT)";
+
+template <typename A>
+bool en_rango(const A* arr, uint32_t i, int32_t linea) {
+    if (arr && i < arr->elems.size()) return true;
+    error_interno(arr ? "posicion < arr_NumElems(array)" : "(array) != NULL", kEtiqueta, linea);
+    return false;
+}
+
+template <typename A, typename T>
+void inicializa(A* arr, T valor) {
+    if (arr)
+        for (auto& e : arr->elems) e = valor;
+}
+
+template <typename A, typename T>
+void pon(A* arr, uint32_t i, T valor, int32_t linea) {
+    if (en_rango(arr, i, linea)) arr->elems[i] = valor;
+}
+
+template <typename A, typename T, typename F>
+logico_t busca(const A* arr, T valor, F iguales, uint32_t* posicion) {
+    if (!arr) return FALSO;
+    for (size_t i = 0; i < arr->elems.size(); ++i) {
+        if (iguales(arr->elems[i], valor)) {
+            if (posicion) *posicion = static_cast<uint32_t>(i);
+            return CIERTO;
+        }
+    }
+    return FALSO;
+}
+
+template <typename A>
+void quita(A* arr, uint32_t i, int32_t linea) {
+    if (en_rango(arr, i, linea)) arr->elems.erase(arr->elems.begin() + i);
+}
+
+bool cadenas_iguales(const char* a, const char* b) {
+    if (!a || !b) return a == b;
+    return std::char_traits<char>::length(a) == std::char_traits<char>::length(b) &&
+           std::char_traits<char>::compare(a, b, std::char_traits<char>::length(a)) == 0;
+}
+
+}  // namespace
+
+QN_EXPORT void arr_InicializaBOOL(ArrBOOL_t* arr, logico_t valor) { inicializa(arr, valor); }
+QN_EXPORT void arr_SetBOOL(ArrBOOL_t* arr, uint32_t i, logico_t valor) { pon(arr, i, valor, 10); }
+
+QN_EXPORT void arr_InicializaULong(ArrULong_t* arr, uint32_t valor) { inicializa(arr, valor); }
+QN_EXPORT void arr_SetULong(ArrULong_t* arr, uint32_t i, uint32_t valor) { pon(arr, i, valor, 20); }
+QN_EXPORT void arr_BorrarULong(ArrULong_t* arr, uint32_t i) { quita(arr, i, 21); }
+
+QN_EXPORT logico_t arr_ExisteULong(const ArrULong_t* arr, uint32_t valor, IgualesULong_t iguales,
+                                   uint32_t* posicion) {
+    return busca(arr, valor, [iguales](uint32_t a, uint32_t b) { return iguales ? iguales(a, b) != FALSO : a == b; },
+                 posicion);
+}
+
+QN_EXPORT logico_t arr_ExisteUnicoULong(const ArrULong_t* arr, uint32_t valor, IgualesULong_t iguales,
+                                        uint32_t* posicion) {
+    return arr_ExisteULong(arr, valor, iguales, posicion);
+}
+
+QN_EXPORT void arr_InicializaDouble(ArrDouble_t* arr, double valor) { inicializa(arr, valor); }
+QN_EXPORT void arr_SetDouble(ArrDouble_t* arr, uint32_t i, double valor) { pon(arr, i, valor, 30); }
+
+QN_EXPORT logico_t arr_SonIgualesDouble(const ArrDouble_t* a, const ArrDouble_t* b, IgualesDouble_t iguales) {
+    if (!a || !b) return a == b ? CIERTO : FALSO;
+    if (a->elems.size() != b->elems.size()) return FALSO;
+    for (size_t i = 0; i < a->elems.size(); ++i) {
+        bool igual = iguales ? iguales(a->elems[i], b->elems[i]) != FALSO : a->elems[i] == b->elems[i];
+        if (!igual) return FALSO;
+    }
+    return CIERTO;
+}
+
+QN_EXPORT void arr_InicializaCADENA(ArrCADENA_t* arr, const char* cadena) {
+    if (!arr) return;
+    for (char*& e : arr->elems) {
+        qn_libera(&e);
+        e = copia(cadena);
+    }
+}
+
+QN_EXPORT void arr_SetCADENA(ArrCADENA_t* arr, uint32_t i, const char* cadena) {
+    if (!en_rango(arr, i, 40)) return;
+    qn_libera(&arr->elems[i]);
+    arr->elems[i] = copia(cadena);
+}
+
+QN_EXPORT void arr_InsertarCADENA(ArrCADENA_t* arr, uint32_t i, const char* cadena) {
+    // Inserting at the count appends.
+    if (!arr || i > arr->elems.size()) {
+        error_interno(arr ? "posicion <= arr_NumElems(array)" : "(array) != NULL", kEtiqueta, 41);
+        return;
+    }
+    arr->elems.insert(arr->elems.begin() + i, copia(cadena));
+}
+
+QN_EXPORT void arr_BorrarCADENA(ArrCADENA_t* arr, uint32_t i) {
+    if (!en_rango(arr, i, 42)) return;
+    qn_libera(&arr->elems[i]);
+    arr->elems.erase(arr->elems.begin() + i);
+}
+
+QN_EXPORT logico_t arr_ExisteUnicaCADENA(const ArrCADENA_t* arr, const char* cadena, IgualesCADENA_t iguales) {
+    return busca(
+        arr, cadena,
+        [iguales](const char* a, const char* b) { return iguales ? iguales(a, b) != FALSO : cadenas_iguales(a, b); },
+        nullptr);
+}
+
+QN_EXPORT void arr_SetPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i, void* elemento) {
+    pon(arr, i, elemento, 50);
+}
+
+QN_EXPORT void arr_SetPunteroConstArrayConTipo(ArrPunteroConTipo_t* arr, uint32_t i,
+                                               const ArrPunteroConTipo_t* elemento) {
+    pon(arr, i, const_cast<ArrPunteroConTipo_t*>(elemento), 51);
+}
+
+// Other names of the same functions.
+extern "C" __attribute__((visibility("default"), alias("arr_NumElemsPunteroConTipo"))) uint32_t
+arr_NumElemsPuntero(const ArrPunteroConTipo_t* arr);
+extern "C" __attribute__((visibility("default"), alias("arr_DestruyePunteroConTipo"))) void
+arr_DestruyeEstructurasConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye);
+

@@ -1,6 +1,9 @@
-// Typed dynamic arrays: strings (each element its own copy), unsigned 32-bit
-// numbers and typed pointers (elements taken over, freed by the array's
+// Typed dynamic arrays: strings (each element its own copy), numbers, points,
+// booleans and typed pointers (elements taken over, freed by the array's
 // destructor function).
+// arr_Crea<kind>(n) gives an array of n elements: 0, FALSO, null pointers,
+// each string a new empty string. Functions taking a position report one
+// outside the array and leave the array as it was.
 #pragma once
 
 #include <cstdint>
@@ -8,30 +11,152 @@
 struct ArrCADENA_t;
 struct ArrULong_t;
 struct ArrPunteroConTipo_t;
+struct ArrDouble_t;
+struct ArrPunto2D_t;
+
+// A point of the plane.
+struct Punto2D_t {
+    double x;
+    double y;
+};
+
+// A point of space.
+struct Punto3D_t {
+    double x;
+    double y;
+    double z;
+};
+
+struct ArrBOOL_t;
+struct ArrCADENA_u_t;
+struct ArrUChar_t;
+struct ArrUShort_t;
+struct ArrPunto3D_t;
 
 // Destructor of a pointer element: takes the address of the element.
 typedef void (*DestruyeElemento_t)(void** elemento);
+// Copy of a pointer element: gives a new element.
+typedef void* (*CopiaElemento_t)(const void* elemento);
+// Comparisons of elements (CIERTO when equal); a null comparison is exact equality.
+typedef int16_t (*IgualesULong_t)(uint32_t a, uint32_t b);
+typedef int16_t (*IgualesDouble_t)(double a, double b);
+typedef int16_t (*IgualesCADENA_t)(const char* a, const char* b);
 
 extern "C" {
-ArrCADENA_t* arr_CreaCADENA(uint32_t reserva);
+ArrCADENA_t* arr_CreaCADENA(uint32_t num);
 void arr_AppendCADENA(ArrCADENA_t* arr, const char* cadena);
 // Appends the string itself (a quonmem block), which the array takes over.
 void arr_AppendCADENAOriginal(ArrCADENA_t* arr, char* cadena);
 uint32_t arr_NumElemsCADENA(const ArrCADENA_t* arr);
 const char* arr_GetCADENA(const ArrCADENA_t* arr, uint32_t i);
 void arr_DestruyeCADENA(ArrCADENA_t** arr);
+ArrCADENA_t* arr_CopiaCADENA(const ArrCADENA_t* arr);
 
-ArrULong_t* arr_CreaULong(uint32_t reserva);
+ArrULong_t* arr_CreaULong(uint32_t num);
 void arr_AppendULong(ArrULong_t* arr, uint32_t valor);
 uint32_t arr_NumElemsULong(const ArrULong_t* arr);
 uint32_t arr_GetULong(const ArrULong_t* arr, uint32_t i);
 ArrULong_t* arr_CopiaULong(const ArrULong_t* arr);
 void arr_DestruyeULong(ArrULong_t** arr);
 
-ArrPunteroConTipo_t* arr_CreaPunteroConTipo(uint32_t reserva);
+ArrPunteroConTipo_t* arr_CreaPunteroConTipo(uint32_t num);
 void arr_AppendPunteroConTipo(ArrPunteroConTipo_t* arr, void* elemento);
 uint32_t arr_NumElemsPunteroConTipo(const ArrPunteroConTipo_t* arr);
 void* arr_GetPunteroConTipo(const ArrPunteroConTipo_t* arr, uint32_t i);
 // Frees the array; each element with `destruye` when it is given.
 void arr_DestruyePunteroConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye);
+
+ArrDouble_t* arr_CreaDouble(uint32_t num);
+void arr_AppendDouble(ArrDouble_t* arr, double valor);
+// Appends `num` copies of `valor`.
+void arr_AppendNDoubles(ArrDouble_t* arr, uint32_t num, double valor);
+uint32_t arr_NumElemsDouble(const ArrDouble_t* arr);
+double arr_GetDouble(const ArrDouble_t* arr, uint32_t i);
+void arr_DestruyeDouble(ArrDouble_t** arr);
+
+ArrPunto2D_t* arr_CreaPunto2D(uint32_t num);
+void arr_AppendPunto2D(ArrPunto2D_t* arr, double x, double y);
+uint32_t arr_NumElemsPunto2D(const ArrPunto2D_t* arr);
+// The point i; (0, 0) out of range.
+Punto2D_t arr_GetPunto2D(const ArrPunto2D_t* arr, uint32_t i);
+void arr_DestruyePunto2D(ArrPunto2D_t** arr);
+
+ArrDouble_t* arr_CopiaDouble(const ArrDouble_t* arr);
+ArrPunto2D_t* arr_CopiaPunto2D(const ArrPunto2D_t* arr);
+
+// Empties the array without destroying its elements.
+void arr_VaciaPunteroConTipo(ArrPunteroConTipo_t* arr);
+// Arrays of optional elements (null elements are kept as null): a copy made with
+// `copia` per element, and a destructor that skips null elements.
+ArrPunteroConTipo_t* arr_CopiaPunterosOpcionalesConTipo(const ArrPunteroConTipo_t* arr, CopiaElemento_t copia);
+void arr_DestruyePunterosOpcionalesConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye);
+// Arrays whose elements are pointer arrays of elements copied with `copia` and
+// destroyed with `destruye`.
+ArrPunteroConTipo_t* arr_CopiaArraysPunterosConTipo(const ArrPunteroConTipo_t* arr, CopiaElemento_t copia);
+void arr_DestruyeArraysPunterosConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye);
+
+ArrBOOL_t* arr_CreaBOOL(uint32_t num);
+void arr_AppendBOOL(ArrBOOL_t* arr, int16_t valor);
+uint32_t arr_NumElemsBOOL(const ArrBOOL_t* arr);
+int16_t arr_GetBOOL(const ArrBOOL_t* arr, uint32_t i);
+ArrBOOL_t* arr_CopiaBOOL(const ArrBOOL_t* arr);
+void arr_DestruyeBOOL(ArrBOOL_t** arr);
+
+ArrCADENA_u_t* arr_CreaCADENA_u(uint32_t num);
+void arr_AppendCADENA_u(ArrCADENA_u_t* arr, const char16_t* cadena);
+uint32_t arr_NumElemsCADENA_u(const ArrCADENA_u_t* arr);
+const char16_t* arr_GetCADENA_u(const ArrCADENA_u_t* arr, uint32_t i);
+ArrCADENA_u_t* arr_CopiaCADENA_u(const ArrCADENA_u_t* arr);
+void arr_DestruyeCADENA_u(ArrCADENA_u_t** arr);
+
+ArrUChar_t* arr_CreaUChar(uint32_t num);
+void arr_AppendUChar(ArrUChar_t* arr, uint8_t valor);
+uint32_t arr_NumElemsUChar(const ArrUChar_t* arr);
+uint8_t arr_GetUChar(const ArrUChar_t* arr, uint32_t i);
+ArrUChar_t* arr_CopiaUChar(const ArrUChar_t* arr);
+void arr_DestruyeUChar(ArrUChar_t** arr);
+
+ArrUShort_t* arr_CreaUShort(uint32_t num);
+void arr_AppendUShort(ArrUShort_t* arr, uint16_t valor);
+uint32_t arr_NumElemsUShort(const ArrUShort_t* arr);
+uint16_t arr_GetUShort(const ArrUShort_t* arr, uint32_t i);
+ArrUShort_t* arr_CopiaUShort(const ArrUShort_t* arr);
+void arr_DestruyeUShort(ArrUShort_t** arr);
+
+ArrPunto3D_t* arr_CreaPunto3D(uint32_t num);
+void arr_AppendPunto3D(ArrPunto3D_t* arr, double x, double y, double z);
+uint32_t arr_NumElemsPunto3D(const ArrPunto3D_t* arr);
+// The point i; (0, 0, 0) out of range.
+Punto3D_t arr_GetPunto3D(const ArrPunto3D_t* arr, uint32_t i);
+ArrPunto3D_t* arr_CopiaPunto3D(const ArrPunto3D_t* arr);
+void arr_DestruyePunto3D(ArrPunto3D_t** arr);
+
+// Every element set to a value (strings: each a copy); one element set; a
+// string inserted at a position (the count appends) or removed.
+void arr_InicializaBOOL(ArrBOOL_t* arr, int16_t valor);
+void arr_SetBOOL(ArrBOOL_t* arr, uint32_t i, int16_t valor);
+void arr_InicializaULong(ArrULong_t* arr, uint32_t valor);
+void arr_SetULong(ArrULong_t* arr, uint32_t i, uint32_t valor);
+void arr_BorrarULong(ArrULong_t* arr, uint32_t i);
+void arr_InicializaDouble(ArrDouble_t* arr, double valor);
+void arr_SetDouble(ArrDouble_t* arr, uint32_t i, double valor);
+void arr_InicializaCADENA(ArrCADENA_t* arr, const char* cadena);
+void arr_SetCADENA(ArrCADENA_t* arr, uint32_t i, const char* cadena);
+void arr_InsertarCADENA(ArrCADENA_t* arr, uint32_t i, const char* cadena);
+void arr_BorrarCADENA(ArrCADENA_t* arr, uint32_t i);
+// The pointer is stored as it is; the array does not free what it replaces.
+void arr_SetPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i, void* elemento);
+void arr_SetPunteroConstArrayConTipo(ArrPunteroConTipo_t* arr, uint32_t i, const ArrPunteroConTipo_t* elemento);
+
+// Whether the value is in the array, and (when `posicion` is given) the
+// position of its first occurrence. The two ULong searches are the same.
+int16_t arr_ExisteULong(const ArrULong_t* arr, uint32_t valor, IgualesULong_t iguales, uint32_t* posicion);
+int16_t arr_ExisteUnicoULong(const ArrULong_t* arr, uint32_t valor, IgualesULong_t iguales, uint32_t* posicion);
+int16_t arr_ExisteUnicaCADENA(const ArrCADENA_t* arr, const char* cadena, IgualesCADENA_t iguales);
+// Same count and every pair equal under the comparison.
+int16_t arr_SonIgualesDouble(const ArrDouble_t* a, const ArrDouble_t* b, IgualesDouble_t iguales);
+
+// arr_NumElemsPunteroConTipo and arr_DestruyePunteroConTipo under other names.
+uint32_t arr_NumElemsPuntero(const ArrPunteroConTipo_t* arr);
+void arr_DestruyeEstructurasConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye);
 }
