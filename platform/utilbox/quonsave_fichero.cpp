@@ -1,0 +1,144 @@
+// Save streams on a file, built on the memory streams: a file read for a stream
+// is taken whole into a memory block and read by the same bounded reader; a
+// stream written to a file is written into memory and goes to the file when it
+// is released. Arrays of records through element readers and writers.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "qnassert/qnassert.h"
+#include "quonmem/quonmem.h"
+#include "utilbox/utilbox.h"
+#include "vectkit/vectkit.h"
+
+namespace {
+
+constexpr const char* kEtiqueta = "quonsave (UTILBOX)";
+
+struct BloqueFichero {
+    unsigned char* bytes;
+    FicheroMemoria_t* fichmem;
+};
+
+std::mutex s_mutex;
+std::map<const LectorQuonsave_t*, BloqueFichero> s_lectores;
+std::map<const EscritorQuonsave_t*, FILE*> s_escritores;
+
+}  // namespace
+
+QN_EXPORT LectorQuonsave_t* quonsave_registra_bin(FILE* f) {
+    if (!f) {
+        error_interno("(fichero) != NULL", kEtiqueta, 200);
+        return nullptr;
+    }
+    // The rest of the file, read in chunks: no size is trusted before the bytes are there.
+    size_t tam = 0, cap = 1 << 12;
+    auto* bytes = static_cast<unsigned char*>(nousar_spy_malloc(cap, nullptr, 0));
+    for (;;) {
+        if (tam == cap) {
+            if (cap >= (size_t{1} << 31)) break;
+            auto* mayor = static_cast<unsigned char*>(nousar_spy_malloc(cap * 2, nullptr, 0));
+            std::copy(bytes, bytes + tam, mayor);
+            qn_libera(&bytes);
+            bytes = mayor;
+            cap *= 2;
+        }
+        size_t n = std::fread(bytes + tam, 1, cap - tam, f);
+        tam += n;
+        if (n == 0) break;
+    }
+    auto* fm = qn_nuevo_bloque<FicheroMemoria_t>();
+    fm->bitsArchivo = bytes;
+    fm->longitud = static_cast<uint32_t>(tam > UINT32_MAX ? UINT32_MAX : tam);
+    LectorQuonsave_t* l = quonsave_fichmem_para_lectura(fm);
+    std::lock_guard<std::mutex> g(s_mutex);
+    s_lectores[l] = {bytes, fm};
+    return l;
+}
+
+QN_EXPORT void quonsave_libera(LectorQuonsave_t** l) {
+    if (!l || !*l) return;
+    BloqueFichero b{nullptr, nullptr};
+    {
+        std::lock_guard<std::mutex> g(s_mutex);
+        auto it = s_lectores.find(*l);
+        if (it != s_lectores.end()) {
+            b = it->second;
+            s_lectores.erase(it);
+        }
+    }
+    quonsave_cierra_fichmem_para_lectura(l);
+    qn_libera(&b.bytes);
+    qn_libera(&b.fichmem);
+}
+
+QN_EXPORT EscritorQuonsave_t* quonsave_registra_bin_escritura(FILE* f) {
+    if (!f) {
+        error_interno("(fichero) != NULL", kEtiqueta, 230);
+        return nullptr;
+    }
+    EscritorQuonsave_t* e = quonsave_fichmem_para_escritura();
+    std::lock_guard<std::mutex> g(s_mutex);
+    s_escritores[e] = f;
+    return e;
+}
+
+QN_EXPORT logico_t quonsave_libera_escritura(EscritorQuonsave_t** e) {
+    if (!e || !*e) return FALSO;
+    FILE* f = nullptr;
+    {
+        std::lock_guard<std::mutex> g(s_mutex);
+        auto it = s_escritores.find(*e);
+        if (it != s_escritores.end()) {
+            f = it->second;
+            s_escritores.erase(it);
+        }
+    }
+    bool ok = f != nullptr;
+    if (f) {
+        uint32_t n = 0;
+        const uint8_t* datos = quonsave_fichmem_escrito(*e, &n);
+        if (n && std::fwrite(datos, 1, n, f) != n) ok = false;
+        if (std::fflush(f) != 0) ok = false;
+        if (!ok) error_interno("escritura del fichero fallida", kEtiqueta, 250);
+    }
+    quonsave_cierra_fichmem_para_escritura(e);
+    return ok ? CIERTO : FALSO;
+}
+
+QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros(LectorQuonsave_t* l, LeeElementoQuonsave_t lee,
+                                                         DestruyeElemento_t destruye) {
+    if (!l || !lee) {
+        error_interno("(fncptr_lee) != NULL", kEtiqueta, 260);
+        return nullptr;
+    }
+    uint32_t n = quonsave_lee_ulong(l);
+    if (quonsave_probe_fallido(l)) return nullptr;
+    // Every element takes at least one byte: a count beyond the bytes left is
+    // refused before anything is read for it.
+    if (n > quonsave_probe_restante(l)) {
+        error_interno("num_elementos <= bytes restantes", kEtiqueta, 266);
+        return nullptr;
+    }
+    ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
+    for (uint32_t i = 0; i < n; ++i) {
+        void* el = lee(l);
+        if (!el || quonsave_probe_fallido(l)) {
+            if (el && destruye) destruye(&el);
+            arr_DestruyePunteroConTipo(&arr, destruye);
+            if (!quonsave_probe_fallido(l)) error_interno("(elemento) != NULL", kEtiqueta, 274);
+            return nullptr;
+        }
+        arr_AppendPunteroConTipo(arr, el);
+    }
+    return arr;
+}
+
+QN_EXPORT void quonsave_escribe_arr_punteros(EscritorQuonsave_t* e, const ArrPunteroConTipo_t* arr,
+                                             EscribeElementoQuonsave_t escribe) {
+    if (!e || !escribe) return;
+    uint32_t n = arr ? arr_NumElemsPunteroConTipo(arr) : 0;
+    quonsave_escribe_ulong(e, n);
+    for (uint32_t i = 0; i < n; ++i) escribe(e, arr_GetPunteroConTipo(arr, i));
+}
