@@ -6,7 +6,7 @@ Usage: gen_phrases.py <phrases.txt> <module> <out.cpp> <out.exports>
 The phrase file (UTF-8) is read whole and checked whole, so that every module
 is generated from a consistent table:
 
-    module <name> <chapter letter>
+    module <name> <chapter letter>    (or: standin <name>)
     <PREFIX>_TXT_<key>
       es: <Spanish text>
       fr: <own French text>        or  fr = es
@@ -34,6 +34,7 @@ LANGS = ("es", "fr", "pt", "ca", "gl")
 # Language of each of the fourteen slots (Castellano .. Aleman).
 SLOT_LANG = ("es", "fr", "pt", "pt", "ca", "es", "es", "es", "es", "gl", "es", "es", "es", "es")
 NAME_RE = re.compile(r"^([A-Z]{1,3})_TXT_([A-Za-z0-9_]+)$")
+STANDIN_NAME_RE = re.compile(r"^([A-Z][A-Z0-9]*)_TXT_([A-Za-z0-9_]+)$")
 PERCENT_RE = re.compile(r"%(.?)")
 
 
@@ -90,9 +91,13 @@ def parse(path):
                 continue
             if line != line.rstrip():
                 raise PhraseError(f"{where}: trailing blank")
-            if line.startswith("module "):
+            if line.startswith("module ") or line.startswith("standin "):
                 parts = line.split()
-                if len(parts) != 3 or not re.fullmatch(r"[A-Z]", parts[2]):
+                if parts[0] == "standin":
+                    if len(parts) != 2 or not re.fullmatch(r"[a-z][a-z0-9_]*", parts[1]):
+                        raise PhraseError(f"{where}: expected 'standin <name>'")
+                    parts.append(None)
+                elif len(parts) != 3 or not re.fullmatch(r"[A-Z]", parts[2]):
                     raise PhraseError(f"{where}: expected 'module <name> <letter>'")
                 if parts[1] in modules:
                     raise PhraseError(f"{where}: module {parts[1]} given twice")
@@ -103,10 +108,11 @@ def parse(path):
             if not line[0].isspace():
                 if current_module is None:
                     raise PhraseError(f"{where}: phrase before any module line")
-                m = NAME_RE.match(line)
+                letter = modules[current_module]
+                m = (NAME_RE if letter else STANDIN_NAME_RE).match(line)
                 if not m:
                     raise PhraseError(f"{where}: bad phrase name {line!r}")
-                if not m.group(1).startswith(modules[current_module]):
+                if letter and not m.group(1).startswith(letter):
                     raise PhraseError(f"{where}: {line} does not begin with the chapter letter "
                                       f"{modules[current_module]} of {current_module}")
                 current = Phrase(line, current_module, number)
