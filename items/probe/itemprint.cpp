@@ -67,7 +67,7 @@ void imprime_nodo(const Base& base, const Pnsubdiv_t* n, const std::string& sang
         return;
     }
     s += sangria + "nodo " + marca(n->marca) + " " + entre_comillas(n->texto) + " " +
-         std::to_string(n->num_divisiones) + " " + marca(n->marca_2);
+         std::to_string(n->num_divisiones) + " " + std::to_string(n->num_divisiones_2);
     if (!n->hijos) {
         s += "\n";
         return;

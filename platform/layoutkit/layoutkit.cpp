@@ -5,12 +5,12 @@
 #include "vectkit/vectkit.h"
 
 QN_EXPORT Pnsubdiv_t* pnsubdiv_crea_generado(logico_t marca, const char* texto, uint32_t num_divisiones,
-                                             logico_t marca_2, FnHijosPnsubdiv_t hijos) {
+                                             uint32_t num_divisiones_2, FnHijosPnsubdiv_t hijos) {
     Pnsubdiv_t* n = qn_nuevo_bloque<Pnsubdiv_t>();
     n->marca = marca;
     n->texto = texto ? cad_copia_cadena(texto) : nullptr;
     n->num_divisiones = num_divisiones;
-    n->marca_2 = marca_2;
+    n->num_divisiones_2 = num_divisiones_2;
     n->hijos = hijos ? hijos() : nullptr;
     return n;
 }

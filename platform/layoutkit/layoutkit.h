@@ -16,13 +16,13 @@ struct Pnsubdiv_t {
     logico_t marca;
     char* texto;
     uint32_t num_divisiones;
-    logico_t marca_2;
+    uint32_t num_divisiones_2;  // second count of a split, 0 otherwise
     ArrPunteroConTipo_t* hijos;
 };
 
 extern "C" {
 Pnsubdiv_t* pnsubdiv_crea_generado(logico_t marca, const char* texto, uint32_t num_divisiones,
-                                   logico_t marca_2, FnHijosPnsubdiv_t hijos);
+                                   uint32_t num_divisiones_2, FnHijosPnsubdiv_t hijos);
 // Frees a node and its children (usable as an array element destructor).
 void pnsubdiv_destruye(void** nodo);
 

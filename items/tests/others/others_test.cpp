@@ -285,7 +285,7 @@ TEST_P(OtherItems, DescriptorAndDefinition) {
     EXPECT_EQ(div.marca, FALSO);
     EXPECT_EQ(div.texto, nullptr);
     EXPECT_EQ(div.num_divisiones, 0u);
-    EXPECT_EQ(div.marca_2, FALSO);
+    EXPECT_EQ(div.num_divisiones_2, 0u);
     EXPECT_EQ(div.hijos, nullptr);
     Paramext_t px = *d.paramext;
     for (ArrCADENA_t* a : {px.variables_nombre_texto, px.variables_nombre_variable, px.variables_double,
