@@ -13,10 +13,7 @@ typedef int16_t logico_t;
 #define FALSO ((logico_t)0)
 
 // An embedded file: its first byte and its length.
-struct FicheroMemoria_t {
-    const uint8_t* bitsArchivo;
-    uint32_t longitud;
-};
+#include "common/fichmem.tlh"
 
 // The fourteen language slots, in slot order.
 enum RanuraIdioma_t : uint32_t {

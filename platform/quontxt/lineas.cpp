@@ -1,0 +1,49 @@
+// Whole text files as arrays of lines.
+#include <cstdio>
+#include <string>
+
+#include "quontxt/quontxt.h"
+#include "vectkit/vectkit.h"
+
+QN_EXPORT ArrCADENA_t* lc_LeeFicheroTxt(const char* ruta, int16_t sin_fin_de_linea) {
+    if (!ruta) return nullptr;
+    FILE* f = std::fopen(ruta, "rb");
+    if (!f) return nullptr;
+    std::string contenido;
+    char bloque[1 << 16];
+    size_t n;
+    while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) contenido.append(bloque, n);
+    bool error = std::ferror(f) != 0;
+    std::fclose(f);
+    if (error) return nullptr;
+    ArrCADENA_t* lineas = arr_CreaCADENA(0);
+    size_t inicio = 0;
+    while (inicio < contenido.size()) {
+        size_t fin = contenido.find('\n', inicio);
+        size_t siguiente = fin == std::string::npos ? contenido.size() : fin + 1;
+        size_t largo = (fin == std::string::npos ? contenido.size() : fin) - inicio;
+        if (sin_fin_de_linea == 1) {
+            if (largo > 0 && fin != std::string::npos && contenido[inicio + largo - 1] == '\r') --largo;
+        } else {
+            largo = siguiente - inicio;
+        }
+        // A NUL byte ends the line's text.
+        std::string linea = contenido.substr(inicio, largo);
+        arr_AppendCADENA(lineas, linea.c_str());
+        inicio = siguiente;
+    }
+    return lineas;
+}
+
+QN_EXPORT logico_t lc_Graba_y_Destruye_Array_FicheroTxt(const char* ruta, ArrCADENA_t** lineas) {
+    if (!lineas || !*lineas) return FALSO;
+    logico_t ok = FALSO;
+    FicheroTexto_t* f = ctxt_abre_escritura(ruta);
+    if (f) {
+        uint32_t n = arr_NumElemsCADENA(*lineas);
+        for (uint32_t i = 0; i < n; ++i) ctxt_escr_string(f, arr_GetCADENA(*lineas, i));
+        ok = ctxt_cierra(&f);
+    }
+    arr_DestruyeCADENA(lineas);
+    return ok;
+}
