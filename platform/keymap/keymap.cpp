@@ -1,14 +1,91 @@
 #include "keymap/keymap.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/qntypes.h"
 #include "quonmem/quonmem.h"
+
+struct KeymapEntradas_t {
+    std::vector<std::pair<std::string, void*>> entradas;
+    // Per entry: its builder, and whether the element is still to be built.
+    std::vector<KeymapCreaElemento_t> creadores;
+    std::vector<bool> pendientes;
+};
+
+namespace {
+// Keeps the builder records as long as the entries.
+void completa(KeymapEntradas_t* e) {
+    e->creadores.resize(e->entradas.size(), nullptr);
+    e->pendientes.resize(e->entradas.size(), false);
+}
+}  // namespace
 
 QN_EXPORT Keymap_t* keymap_nousar_crea_generado(KeymapDestruye_t destruye, KeymapCopia_t copia) {
     Keymap_t* m = qn_nuevo_bloque<Keymap_t>();
     m->destruye = destruye;
     m->copia = copia;
     m->num_elementos = 0;
+    m->entradas = nullptr;
     return m;
 }
 
-QN_EXPORT void keymap_destruye(Keymap_t** mapa) { qn_libera(mapa); }
+QN_EXPORT void keymap_destruye(Keymap_t** mapa) {
+    if (!mapa || !*mapa) return;
+    if (KeymapEntradas_t* e = (*mapa)->entradas) {
+        if ((*mapa)->destruye)
+            for (auto& [clave, elemento] : e->entradas)
+                if (elemento) (*mapa)->destruye(&elemento);
+        delete e;
+    }
+    qn_libera(mapa);
+}
+
+QN_EXPORT void keymap_nousar_inserta(Keymap_t* mapa, const char* clave, void** elemento) {
+    if (!mapa || !elemento) return;
+    if (!mapa->entradas) mapa->entradas = new KeymapEntradas_t;
+    mapa->entradas->entradas.emplace_back(clave ? clave : "", *elemento);
+    *elemento = nullptr;
+    mapa->num_elementos = static_cast<uint32_t>(mapa->entradas->entradas.size());
+}
+
+QN_EXPORT void keymap_nousar_anyade_generado(Keymap_t* mapa, const char* clave, KeymapCreaElemento_t fncptr_crea) {
+    if (!mapa) return;
+    if (!mapa->entradas) mapa->entradas = new KeymapEntradas_t;
+    KeymapEntradas_t* e = mapa->entradas;
+    completa(e);
+    std::string k = clave ? clave : "";
+    size_t i = 0;
+    while (i < e->entradas.size() && e->entradas[i].first != k) ++i;
+    if (i == e->entradas.size()) {
+        e->entradas.emplace_back(k, nullptr);
+        completa(e);
+    } else if (void*& viejo = e->entradas[i].second; viejo && mapa->destruye) {
+        mapa->destruye(&viejo);
+    }
+    e->entradas[i].second = nullptr;
+    e->creadores[i] = fncptr_crea;
+    e->pendientes[i] = true;
+    mapa->num_elementos = static_cast<uint32_t>(e->entradas.size());
+}
+
+QN_EXPORT KeymapCreaElemento_t keymap_probe_creador(const Keymap_t* mapa, uint32_t i) {
+    if (!mapa || !mapa->entradas || i >= mapa->entradas->creadores.size()) return nullptr;
+    return mapa->entradas->creadores[i];
+}
+
+QN_EXPORT const char* keymap_probe_clave(const Keymap_t* mapa, uint32_t i) {
+    if (!mapa || !mapa->entradas || i >= mapa->entradas->entradas.size()) return nullptr;
+    return mapa->entradas->entradas[i].first.c_str();
+}
+
+QN_EXPORT void* keymap_probe_elemento(const Keymap_t* mapa, uint32_t i) {
+    if (!mapa || !mapa->entradas || i >= mapa->entradas->entradas.size()) return nullptr;
+    KeymapEntradas_t* e = mapa->entradas;
+    if (i < e->pendientes.size() && e->pendientes[i]) {
+        e->pendientes[i] = false;
+        e->entradas[i].second = e->creadores[i] ? e->creadores[i]() : nullptr;
+    }
+    return e->entradas[i].second;
+}

@@ -1,0 +1,68 @@
+// The C text generated for the all-kinds module compiles as C11 against the
+// C headers of the base libraries, and runs: create, copy and destroy of every
+// member with no block left behind.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.h"
+#include "qntest.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace prueba;
+namespace fs = std::filesystem;
+
+// Runs a program by its argument vector, its output into `salida`; gives its exit status.
+int ejecuta(const std::vector<std::string>& argumentos, const std::string& salida) {
+    std::vector<char*> argv;
+    for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&acciones, 1, 2);
+    pid_t pid = 0;
+    int r = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    if (r != 0) return -1;
+    int estado = 0;
+    if (waitpid(pid, &estado, 0) != pid) return -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+void escribe(const fs::path& fichero, const std::vector<std::string>& lineas) {
+    std::ofstream(fichero, std::ios::binary) << une(lineas);
+}
+
+class Compila : public Recforge {};
+
+TEST_F(Compila, AllKindsModuleCompilesAndRunsWithoutLeaks) {
+    const fs::path dir = fs::temp_directory_path() / ("recforge_compila_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        Estructuras e;
+        anyade_modulo_prueba(e, false);
+        escribe(dir / "prueba.c", toma(gencstruct_genera_codigo_c(e.arr(), "prueba", FALSO)));
+    }
+    const std::string exe = (dir / "prueba").string(), dlls = qntest::dll_dir();
+    std::vector<std::string> cc = {"cc", "-std=c11", "-Wall", "-Wextra", "-Werror", "-Wno-unused-function",
+                                   "-I", QN_CHEADERS_DIR, "-I", dir.string(),
+                                   std::string(QN_RECFORGE_TESTS_DIR) + "/compila_driver.c", "-o", exe,
+                                   "-L" + dlls, "-Wl,-rpath," + dlls, "-lvectkit", "-lquonstr", "-lquonmem", "-lqnassert"};
+    if (QN_SANITIZED) cc.insert(cc.begin() + 1, {"-fsanitize=address,undefined", "-fno-sanitize-recover=undefined", "-g"});
+    const std::string log_cc = (dir / "cc.txt").string(), log_run = (dir / "run.txt").string();
+    ASSERT_EQ(ejecuta(cc, log_cc), 0) << qntest::read_file(log_cc);
+    EXPECT_EQ(ejecuta({exe}, log_run), 0) << qntest::read_file(log_run);
+    EXPECT_EQ(qntest::read_file(log_run), "OK\n");
+    if (!HasFailure()) fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// One record per kind of field: the C type text and what the generated code
+// does with a member of that kind. The table itself is generated from
+// tipos_campo.txt into tipos_campo_datos.h.
+#pragma once
+
+#include <cstdint>
+
+struct TipoCampoDatos {
+    const char* texto_c;       // "%s" stands for the field's type name
+    bool nombra_tipo;          // the field names an enumeration, structure or element type
+    bool es_puntero;           // the member is a pointer
+    bool requiere_traspaso;    // taken by the address of the caller's pointer (when not const)
+    bool admite_const;         // "const " as a parameter
+    bool es_array;
+    bool funciones_internas;   // the named type's functions may be file-local
+    uint32_t tipo_callback;    // kind number of the callers' field callbacks
+    const char* includes;      // blank-separated; "{modulo}" and "name?iguales" as in the data file
+    const char* destruye;      // destroy call template, "" for none
+    const char* copia;         // "=" assigned, "" nothing, else the copy function
+    const char* copia_extra;   // extra argument of the copy function, "" for none
+};
+
+inline constexpr uint32_t kNumTiposCampo = 31;
