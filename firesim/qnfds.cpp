@@ -447,11 +447,15 @@ void qnfds_anyade_punto_evacuacion(qnfds_modelo_t* m, const char* comentario, ui
         while (i < n && !((*fines)[i] + kPrecision > zv)) ++i;
         // The ground run starts 10000 below the raster's bottom, the sky run
         // ends 10000 above its top.
-        if (qnfds_comprueba(i > 0, "i > 0", kEtiqueta, 606))
+        const double suelo_raster = inicios->front() + 10000., techo_raster = fines->back() - 10000.;
+        if (qnfds_comprueba(i > 0, "i > 0", kEtiqueta, 606)) {
             z1 = (*fines)[i - 1];
-        else
-            z1 = inicios->front() + 10000.;
-        z2 = i < n ? (*inicios)[i] : fines->back() - 10000.;
+            z2 = i < n ? (*inicios)[i] : techo_raster;
+        } else {
+            // Below the ground run: from the raster's bottom to the first run above it.
+            z1 = suelo_raster;
+            z2 = n > 1 ? (*inicios)[1] : techo_raster;
+        }
     }
     delete inicios;
     delete fines;
