@@ -107,11 +107,13 @@ Arboles_t* crea_bloque(uint32_t raices, uint32_t quedan, Lectura& r) {
     if (!bloque) return nullptr;
     auto* a = reinterpret_cast<Arboles_t*>(bloque);
     *a = Arboles_t{};
+    // Pointers first, then the 4-byte records: each array stays aligned.
+    static_assert(sizeof(Arboles_t) % alignof(char*) == 0 && alignof(NodoArbol_t) == alignof(uint32_t));
     unsigned char* p = bloque + sizeof(Arboles_t);
-    a->nodos = reinterpret_cast<NodoArbol_t*>(p);
-    p += sizeof(NodoArbol_t) * r.max_nodos;
     a->codigos = reinterpret_cast<char**>(p);
     p += sizeof(char*) * r.max_codigos;
+    a->nodos = reinterpret_cast<NodoArbol_t*>(p);
+    p += sizeof(NodoArbol_t) * r.max_nodos;
     a->raices = reinterpret_cast<uint32_t*>(p);
     a->hijos = a->raices + raices;
     return a;
