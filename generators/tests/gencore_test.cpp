@@ -56,6 +56,7 @@ protected:
 FicheroMemoria_t memoria(const std::string& bytes) {
     return {reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<uint32_t>(bytes.size())};
 }
+FicheroMemoria_t memoria(std::string&&) = delete;  // the bytes must outlive the memory file
 
 // The accessor text of the whole file, built here from the template's rule:
 // value lines of 201 bytes, then 200 each, as octal escapes in quotes.
@@ -169,7 +170,8 @@ TEST_F(Gencore, DeclarationWithAndWithoutTheExportMacro) {
     EXPECT_TRUE(toma_informes().empty());
 
     // The macro exports the accessor from its own project's library alone.
-    FicheroMemoria_t fm = memoria("abc");
+    const std::string abc = "abc";
+    FicheroMemoria_t fm = memoria(abc);
     std::string def = texto([&](FicheroTexto_t* f) { fmgenera_escribe_funcion(f, "acc", FALSO, &fm, 0, 1); });
     std::vector<std::string> oculto = {"-fvisibility=hidden"};
     Accesor propio = compila_y_carga(tmp_, con + def, "acc",
@@ -196,7 +198,8 @@ TEST_F(Gencore, PiecesOfAFile) {
 
 TEST_F(Gencore, EveryPieceRuleIsReportedAndNothingIsReadOutside) {
     std::string b = "0123456789";
-    FicheroMemoria_t fm = memoria(b), corto = memoria("ab");
+    const std::string ab = "ab";
+    FicheroMemoria_t fm = memoria(b), corto = memoria(ab);
     struct Caso {
         const char* que;
         const FicheroMemoria_t* fm;
@@ -238,7 +241,8 @@ TEST_F(Gencore, EveryPieceRuleIsReportedAndNothingIsReadOutside) {
 }
 
 TEST_F(Gencore, AnEmptyFileIsReportedAndItsTextStillCompiles) {
-    FicheroMemoria_t vacio = memoria("");
+    const std::string nada;
+    FicheroMemoria_t vacio = memoria(nada);
     std::string t = texto([&](FicheroTexto_t* f) { fmgenera_escribe_funcion(f, "vacio", FALSO, &vacio, 0, 1); });
     EXPECT_EQ(toma_informes(), (std::vector<Informe>{{"fichmem->longitud >= num_trozos", kFm, 74},
                                                      {"fichmem->longitud >= num_trozos", kFm, 97},
@@ -301,13 +305,19 @@ TEST_F(Gencore, JobRecordChecks) {
         EXPECT_EQ(arr, nullptr) << "the array is taken over";
         EXPECT_EQ(toma_informes(), c.informes);
         ASSERT_NE(st, nullptr);
-        EXPECT_EQ(st->dir_fuente, 20u);
-        EXPECT_EQ(st->version, 11);
+        // Packed members are copied out, never bound by reference.
+        const uint32_t dir = st->dir_fuente;
+        const uint16_t version = st->version;
+        const char* proyecto = st->proyecto;
+        const NombreFichero_t* fichero = st->fichero;
+        EXPECT_EQ(dir, 20u);
+        EXPECT_EQ(version, 11);
         if (c.proyecto) {
-            EXPECT_STREQ(st->proyecto, c.proyecto);
+            EXPECT_STREQ(proyecto, c.proyecto);
+            EXPECT_NE(proyecto, c.proyecto) << "the project is copied";
         }
         if (c.fichero) {
-            EXPECT_NE(st->fichero, c.fichero) << "the file name is copied";
+            EXPECT_NE(fichero, c.fichero) << "the file name is copied";
         }
         stgenera_destruye(&st);
     }
