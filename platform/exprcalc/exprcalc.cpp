@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstring>
-#include <string>
 
 #include "common/qntypes.h"
 #include "quonmem/quonmem.h"
@@ -20,31 +19,56 @@ QN_EXPORT VariablesNombre_t* variable_crea_por_nombre(void) {
 
 QN_EXPORT void variable_destruye(VariablesNombre_t** variables) { qn_libera(variables); }
 
-QN_EXPORT char* concaten_nousar_printf(const char* formato, ...) {
-    std::string r;
-    va_list ap;
-    va_start(ap, formato);
+namespace {
+
+// Composes `formato` with the arguments of `ap` into `salida` (when given) and
+// returns the length of the result; `huecos` counts the places left without an
+// argument. Runs of plain text are copied whole.
+size_t compone(const char* formato, va_list ap, char* salida, uint32_t* huecos) {
+    size_t n = 0;
     bool quedan = true;  // false once the terminating null has been read
-    for (const char* p = formato ? formato : ""; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's') {
+    for (const char* p = formato; *p;) {
+        const char* pct = std::strchr(p, '%');
+        size_t tramo = pct ? static_cast<size_t>(pct - p) : std::strlen(p);
+        if (salida) std::memcpy(salida + n, p, tramo);
+        n += tramo;
+        if (!pct) break;
+        p = pct;
+        if (p[1] == 's') {
             const char* arg = quedan ? va_arg(ap, const char*) : nullptr;
             if (!arg) {
                 quedan = false;
-                s_huecos.fetch_add(1, std::memory_order_relaxed);
+                if (huecos) ++*huecos;
             } else {
-                r += arg;
+                size_t l = std::strlen(arg);
+                if (salida) std::memcpy(salida + n, arg, l);
+                n += l;
             }
-            ++p;
-        } else if (p[0] == '%' && p[1] == '%') {
-            r += '%';
-            ++p;
+            p += 2;
         } else {
-            r += *p;
+            if (salida) salida[n] = '%';
+            ++n;
+            p += p[1] == '%' ? 2 : 1;
         }
     }
+    return n;
+}
+
+}  // namespace
+
+QN_EXPORT char* concaten_nousar_printf(const char* formato, ...) {
+    const char* f = formato ? formato : "";
+    va_list ap, medida;
+    va_start(ap, formato);
+    va_copy(medida, ap);
+    size_t n = compone(f, medida, nullptr, nullptr);
+    va_end(medida);
+    char* c = static_cast<char*>(nousar_spy_malloc(n + 1, nullptr, 0));
+    uint32_t huecos = 0;
+    compone(f, ap, c, &huecos);
     va_end(ap);
-    char* c = static_cast<char*>(nousar_spy_malloc(r.size() + 1, nullptr, 0));
-    std::memcpy(c, r.c_str(), r.size() + 1);
+    c[n] = '\0';
+    if (huecos) s_huecos.fetch_add(huecos, std::memory_order_relaxed);
     return c;
 }
 
