@@ -329,4 +329,21 @@ TEST_F(Texto, DeclarationAndPrototypeTexts) {
                                         "", "// Obra...", "", "void obra_destruye(struct obra_t **obra);", ""}));
 }
 
+TEST_F(Texto, PrototypeHeaderCapitalisesTheFirstLetterInCodePage1252) {
+    struct Caso {
+        const char* nombre;
+        const char* cabecera;
+    };
+    const Caso casos[] = {{"obra_capitulo_partida_t", "// Capitulo_partida..."},
+                          {"obra_\xf1u_t", "// \xd1u..."},
+                          {"obra__x_t", "// _X..."},
+                          {"Obra_t", "// Obra..."}};
+    for (const Caso& c : casos) {
+        Estructuras e({{c.nombre, {}, false, 0, 1}});
+        std::vector<std::string> l = toma(gencstruct_genera_codigo_inl(e.arr()));
+        ASSERT_GE(l.size(), 2u);
+        EXPECT_EQ(l[1], c.cabecera) << c.nombre;
+    }
+}
+
 }  // namespace
