@@ -84,18 +84,21 @@ TEST_F(Forgerun, RunsOnlyTheSourcesNamed) {
 TEST_F(Forgerun, AReportOrAFailedGeneratorFailsTheRunAndNamesTheJob) {
     struct Caso {
         const char* fuente;
+        const char* contenido;
         std::vector<std::string> en_mensaje;
         const char* sin_colocar;
     };
     const Caso casos[] = {
-        {"malo", {"0/abc_fix.dli/malo.fxc", "1 report(s)"}, "0/abc_fix.dli/malo.fxc"},
-        {"falla", {"6/abc/falla.bin", "generator result 3"}, "6/abc/falla.bin"},
-        {"sin", {"record 1", "sin.src", "1 report(s)"}, "6/abc/sin.bin"},
+        {"malo", "datos", {"0/abc_fix.dli/malo.fxc", "1 report(s)"}, "0/abc_fix.dli/malo.fxc"},
+        {"falla", "datos", {"6/abc/falla.bin", "generator result 3"}, "6/abc/falla.bin"},
+        {"sin", "datos", {"record 1", "sin.src", "1 report(s)"}, "6/abc/sin.bin"},
+        // An empty file: the accessor writer's reports fail the job.
+        {"vacio", "", {"0/abc_fix.dli/vacio.fxc", "3 report(s)"}, "0/abc_fix.dli/vacio.fxc"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fuente);
         std::string rel = std::string("5/abc/") + c.fuente + ".src";
-        gentest::escribe(tree_ / rel, "datos");
+        gentest::escribe(tree_ / rel, c.contenido);
         auto s = run({rel});
         EXPECT_EQ(s.estado, 1);
         for (const auto& m : c.en_mensaje) EXPECT_NE(s.err.find(m), std::string::npos) << s.err;

@@ -182,6 +182,13 @@ TEST_F(Gencore, DeclarationWithAndWithoutTheExportMacro) {
     EXPECT_EQ(ajeno.f, nullptr) << "exported without its project's definition";
 }
 
+TEST_F(Gencore, TheBuildDefinesAProjectsExportMacroInItsOwnLibrary) {
+    void* h = dlopen(QN_MACRO_FIXTURE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    EXPECT_NE(dlsym(h, "macro_fixture_exportada"), nullptr);
+    EXPECT_EQ(dlsym(h, "macro_fixture_oculta"), nullptr);
+}
+
 TEST_F(Gencore, PiecesOfAFile) {
     std::string b = "0123456789";
     FicheroMemoria_t fm = memoria(b);
