@@ -163,11 +163,12 @@ qnfds_modelo_t* qnfds_crea_modelo(const char* nombre, uint32_t numero_de_meshes,
 void qnfds_destruye_modelo(qnfds_modelo_t** modelo) {
     if (!qnfds_comprueba(modelo != nullptr, "(modelo) != NULL", kEtiqueta, 200)) return;
     qnfds_modelo_t* m = *modelo;
-    if (!valida(m)) return;
+    if (!m) return;
+    valida(m);  // a broken model is reported and still freed
     if (m->raster_3D) qnfdsraster3d_destruye(&m->raster_3D);
     delete m->nombre;
     delete m->id_num_rociadores_activados;
-    qnfdsmisc_destruye(&m->misc);
+    if (m->misc) qnfdsmisc_destruye(&m->misc);
     destruye_array(&m->rampas, qnfdsramp_destruye);
     destruye_array(&m->materiales, qnfdsmaterial_destruye);
     destruye_array(&m->superficies, qnfdssuperficie_destruye);

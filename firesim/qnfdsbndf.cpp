@@ -16,9 +16,10 @@ bool valida(const qnfds_bndf_t* b) {
 }  // namespace
 
 void qnfdsbndf_destruye(qnfds_bndf_t** bndf) {
-    if (!bndf || !valida(*bndf)) return;
-    qnfdspropt_destruye(&(*bndf)->id);
-    qnfdspropt_destruye(&(*bndf)->quantity);
+    if (!bndf || !*bndf) return;
+    valida(*bndf);  // a broken record is reported and still freed
+    qnfdspropt_destruye_opcional(&(*bndf)->id);
+    qnfdspropt_destruye_opcional(&(*bndf)->quantity);
     delete *bndf;
     *bndf = nullptr;
 }

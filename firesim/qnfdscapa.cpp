@@ -105,7 +105,8 @@ const std::vector<std::string>* qnfdscapa_ids_materiales(const qnfds_capa_t* c) 
 }
 
 void qnfdscapa_destruye(qnfds_capa_t** capa) {
-    if (!capa || !valida(*capa)) return;
+    if (!capa || !*capa) return;
+    valida(*capa);  // a broken record is reported and still freed
     delete (*capa)->ids_materiales;
     delete (*capa)->arr_fraccion_masas_materiales;
     delete *capa;

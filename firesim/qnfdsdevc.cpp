@@ -175,7 +175,8 @@ const char* qnfdsdevc_id(const qnfds_dispositivo_t* d) {
 }
 
 void qnfdsdevc_destruye(qnfds_dispositivo_t** dispositivo) {
-    if (!dispositivo || !valida(*dispositivo)) return;
+    if (!dispositivo || !*dispositivo) return;
+    valida(*dispositivo);  // a broken record is reported and still freed
     qnfds_dispositivo_t* d = *dispositivo;
     qnfds_propiedad_t** ps[] = {&d->id,       &d->comentario,  &d->prop_id,       &d->quantity,
                                 &d->indice_orientacion, &d->setpoint, &d->coordenadas, &d->trip_direction};

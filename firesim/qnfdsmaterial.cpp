@@ -258,7 +258,8 @@ const char* qnfdsmaterial_id(const qnfds_material_t* m) {
 }
 
 void qnfdsmaterial_destruye(qnfds_material_t** material) {
-    if (!material || !valida(*material)) return;
+    if (!material || !*material) return;
+    valida(*material);  // a broken record is reported and still freed
     qnfds_material_t* m = *material;
     qnfds_propiedad_t** ps[] = {&m->id,
                                 &m->comentario,

@@ -143,7 +143,8 @@ std::vector<qnfds_mesh_t*> qnfdsmesh_crea_meshes(double xmin, double ymin, doubl
 }
 
 void qnfdsmesh_destruye(qnfds_mesh_t** mesh) {
-    if (!mesh || !valida(*mesh)) return;
+    if (!mesh || !*mesh) return;
+    valida(*mesh);  // a broken record is reported and still freed
     delete (*mesh)->id;
     delete (*mesh)->rectangulo;
     delete *mesh;

@@ -40,9 +40,10 @@ logico_t qnfdsmisc_reanudar(const qnfds_misc_t* m) {
 }
 
 void qnfdsmisc_destruye(qnfds_misc_t** misc) {
-    if (!misc || !valida(*misc)) return;
-    qnfdspropt_destruye(&(*misc)->reanudar);
-    qnfdspropt_destruye(&(*misc)->CO);
+    if (!misc || !*misc) return;
+    valida(*misc);  // a broken record is reported and still freed
+    qnfdspropt_destruye_opcional(&(*misc)->reanudar);
+    qnfdspropt_destruye_opcional(&(*misc)->CO);
     delete *misc;
     *misc = nullptr;
 }

@@ -96,7 +96,8 @@ const char* qnfdspart_id(const qnfds_part_t* p) {
 }
 
 void qnfdspart_destruye(qnfds_part_t** part) {
-    if (!part || !valida(*part)) return;
+    if (!part || !*part) return;
+    valida(*part);  // a broken record is reported and still freed
     qnfds_part_t* p = *part;
     qnfds_propiedad_t** ps[] = {&p->id,         &p->comentario, &p->color,    &p->vapor_agua,
                                 &p->factor_muestreo, &p->quantities, &p->diametro, &p->tiempo_particulas};

@@ -214,7 +214,8 @@ const char* qnfdspropt_etiqueta(const qnfds_propiedad_t* p) {
 void qnfdspropt_destruye(qnfds_propiedad_t** propiedad) {
     if (!qnfds_comprueba(propiedad != nullptr, "(propiedad_termica) != NULL", kEtiqueta, 255)) return;
     qnfds_propiedad_t* p = *propiedad;
-    if (!valida(p)) return;
+    if (!p) return;
+    valida(p);  // a broken parameter is reported and still freed
     delete p->etiqueta;
     delete p->valor_arr_double;
     delete p->valor_cadena;

@@ -73,8 +73,9 @@ const char* qnfdsramp_id(const qnfds_rampa_t* r) {
 }
 
 void qnfdsramp_destruye(qnfds_rampa_t** rampa) {
-    if (!rampa || !valida(*rampa)) return;
-    qnfdspropt_destruye(&(*rampa)->id);
+    if (!rampa || !*rampa) return;
+    valida(*rampa);  // a broken record is reported and still freed
+    qnfdspropt_destruye_opcional(&(*rampa)->id);
     qnfdspropt_destruye_opcional(&(*rampa)->comentario);
     delete (*rampa)->arr_T;
     delete (*rampa)->arr_F;

@@ -52,10 +52,11 @@ logico_t qnfdsslcf_son_iguales(const qnfds_corte_t* a, const qnfds_corte_t* b) {
 }
 
 void qnfdsslcf_destruye(qnfds_corte_t** corte) {
-    if (!corte || !valida(*corte)) return;
-    qnfdspropt_destruye(&(*corte)->id);
-    qnfdspropt_destruye(&(*corte)->xb);
-    qnfdspropt_destruye(&(*corte)->quantity);
+    if (!corte || !*corte) return;
+    valida(*corte);  // a broken record is reported and still freed
+    qnfdspropt_destruye_opcional(&(*corte)->id);
+    qnfdspropt_destruye_opcional(&(*corte)->xb);
+    qnfdspropt_destruye_opcional(&(*corte)->quantity);
     delete *corte;
     *corte = nullptr;
 }

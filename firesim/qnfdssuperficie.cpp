@@ -175,7 +175,8 @@ logico_t qnfdssuperficie_con_temperatura_de_ignicion(const qnfds_superficie_t* s
 }
 
 void qnfdssuperficie_destruye(qnfds_superficie_t** superficie) {
-    if (!superficie || !valida(*superficie)) return;
+    if (!superficie || !*superficie) return;
+    valida(*superficie);  // a broken record is reported and still freed
     qnfds_superficie_t* s = *superficie;
     qnfds_propiedad_t** ps[] = {&s->id,
                                 &s->backing,
@@ -187,7 +188,8 @@ void qnfdssuperficie_destruye(qnfds_superficie_t** superficie) {
                                 &s->ratio_calor_expedido_kW_div_m2,
                                 &s->id_rampa_ratio_calor_expedido};
     for (auto** p : ps) qnfdspropt_destruye_opcional(p);
-    for (qnfds_capa_t*& c : *s->arr_capas) qnfdscapa_destruye(&c);
+    if (s->arr_capas)
+        for (qnfds_capa_t*& c : *s->arr_capas) qnfdscapa_destruye(&c);
     delete s->arr_capas;
     delete s;
     *superficie = nullptr;

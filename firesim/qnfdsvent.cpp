@@ -36,7 +36,8 @@ qnfds_vent_t* qnfdsvent_crea(const char* nombre, const char* id_superficie, cons
 }
 
 void qnfdsvent_destruye(qnfds_vent_t** vent) {
-    if (!vent || !valida(*vent)) return;
+    if (!vent || !*vent) return;
+    valida(*vent);  // a broken record is reported and still freed
     qnfds_vent_t* v = *vent;
     delete v->nombre;
     qnfdspropt_destruye_opcional(&v->comentario);

@@ -143,6 +143,7 @@ TEST_F(Modelo, Comparator) {
     const std::string texto_reanudado = fdstest::lee_fichero(reanudado);
     EXPECT_NE(texto_reanudado.find("&MISC RESTART=.TRUE. , CO_PRODUCTION=.FALSE. /"), std::string::npos);
     qnfds_set_reanudar(modelo_, FALSO);
+    static const char kBinario[] = "\0\1\2\377&MISC\0\n&DUMP NFRAMES=\n";
     struct Caso {
         std::string ruta;
         uint32_t t_end;
@@ -159,7 +160,7 @@ TEST_F(Modelo, Comparator) {
         {variante("dump.fds", otro_dump), 600, "Casa d'Ana 1", CIERTO},
         {variante("noend.fds", sin_fin), 600, "Casa d'Ana 1", CIERTO},
         {variante("empty.fds", ""), 600, "Casa d'Ana 1", FALSO},
-        {variante("binary.fds", std::string("\0\1\2\377&MISC\0\n&DUMP NFRAMES=\n", 28)), 600, "Casa d'Ana 1", FALSO},
+        {variante("binary.fds", std::string(kBinario, sizeof kBinario - 1)), 600, "Casa d'Ana 1", FALSO},
         {dir + "/missing.fds", 600, "Casa d'Ana 1", FALSO},
         {dir, 600, "Casa d'Ana 1", FALSO},
     };
