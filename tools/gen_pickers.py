@@ -12,7 +12,7 @@ its tree. The data file (UTF-8 JSON) holds:
   "modulo"      the module's name
   "tablas"      the module's own text tables: name -> {"es": ..., and any of
                 "fr", "br", "ca", "gl"}; Portugues shows Brasileiro, every other
-                slot Castellano; "todas": text puts one text in every slot
+                slot Castellano (a table of one text in every slot gives "es" alone)
   "selectores"  the selectors, each:
     "nombre", "titulo", "modo", "etiqueta" (the blob's label)
     "disposicion"  "hoja", or [first count, second count, [children]]
@@ -165,8 +165,6 @@ class Module:
         if t is None:
             raise QnError(f"no text table {name!r}", where)
         w = f"{self.where} table {name!r}"
-        if isinstance(t, dict) and set(t) == {"todas"}:
-            return {k: t["todas"] for k in OWN_KEYS}, [t["todas"]] * len(qtexts.KEYS)
         known(t, OWN_KEYS, w)
         qtexts.check_own(t, w)
         own = dict(t)

@@ -36,7 +36,7 @@ BASE = {
 }
 
 
-def run(data):
+def run(data, source=None):
     with tempfile.TemporaryDirectory() as d:
         path = os.path.join(d, "pick_zz.json")
         with open(path, "w", encoding="utf-8") as f:
@@ -48,6 +48,9 @@ def run(data):
         if p.returncode == 0:
             with open(os.path.join(d, "zz.bin"), "rb") as f:
                 blob = f.read()
+            if source is not None:
+                with open(os.path.join(d, "o.cpp"), encoding="utf-8") as f:
+                    source.append(f.read())
         return p.returncode, p.stderr, blob
 
 
@@ -99,6 +102,23 @@ class GenPickersTest(unittest.TestCase):
             return out + len(children).to_bytes(4, "little") + b"".join(children)
         want = b"\0\1\0\0\0\0\0\0" + node(0, [b"a", b"z"], [node(1, [b"a", b"z"], []), node(0, [b"z"], [])])
         self.assertEqual(blob, want)
+
+    def test_composed_texts_build_left_to_right_and_free_in_argument_order(self):
+        d = copy.deepcopy(BASE)
+        sel(d)["textos"].append(["m", {"literal": "%s, %s y %s", "args": [
+            {"frase": "tipo"}, "[a]", {"tabla": "t", "args": [{"frase": "color"}]}]}])
+        src = []
+        rc, err, _ = run(d, src)
+        self.assertEqual(rc, 0, err)
+        body = src[0][:src[0].index("char* parte_3")]
+        body = src[0][body.rindex("(void) {"):]
+        body = body[:body.index("}")]
+        order = [body.index(x) for x in ("char* parte_1 =", "char* parte_3 =", "concaten_nousar_printf(",
+                                         "quonstr_destruye(&parte_1)", "quonstr_destruye(&parte_3)", "return r;")]
+        self.assertEqual(order, sorted(order), body)
+        self.assertIn("parte_1, kTexto_", body)
+        self.assertIn("parte_3, static_cast<const char*>(nullptr));", body)
+        self.assertNotIn("parte_2", body)
 
     def test_broken_rules_fail_the_build_by_name(self):
         for what, mutate, message in CASES:

@@ -2,6 +2,7 @@
 // they describe (materialised through pickcore) and the blob reader.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -188,6 +189,36 @@ TEST_F(Pickers, EveryBlobHasItsSizeAndLabelAndIsWrittenBackByteForByte) {
         EXPECT_EQ(a->registro->longitud, a->longitud);
     }
     EXPECT_EQ(qnassert_probe_num_informes(), 0u);
+}
+
+// Permissions ("r--p", ...) of the mapping that holds an address.
+std::string permisos(const void* p) {
+    std::ifstream f("/proc/self/maps");
+    std::string linea;
+    auto a = reinterpret_cast<uintptr_t>(p);
+    while (std::getline(f, linea)) {
+        uintptr_t desde = 0, hasta = 0;
+        char perm[5] = {};
+        if (std::sscanf(linea.c_str(), "%lx-%lx %4s", &desde, &hasta, perm) == 3 && desde <= a && a < hasta)
+            return perm;
+    }
+    return "";
+}
+
+// The records and the blobs are constant data: nothing writes them at run
+// time, so calls from several threads share nothing writable.
+TEST_F(Pickers, TreeRecordsAndBlobsLieInReadOnlyMemory) {
+    for (const Miembro& m : kMiembros) {
+        SCOPED_TRACE(m.nombre);
+        Selector s(m.crea());
+        Arboles a(s->arboles());
+        ASSERT_TRUE(a);
+        std::string registro = permisos(a->registro), blob = permisos(a->bits);
+        ASSERT_EQ(registro.size(), 4u);
+        ASSERT_EQ(blob.size(), 4u);
+        EXPECT_EQ(registro[1], '-') << registro;
+        EXPECT_EQ(blob[1], '-') << blob;
+    }
 }
 
 // The blob written from the materialised levels and the decoded tree's choice
