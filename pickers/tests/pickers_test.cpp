@@ -292,6 +292,14 @@ TEST_F(Pickers, TwelveSelectorsPrintAsKept) {
     EXPECT_EQ(exprcalc_probe_huecos_sin_argumento(), 0u);
 }
 
+// The composed texts of slaminad in French: the module's own tables and the
+// shared phrases in that language, arranged as each composition says.
+TEST_F(Pickers, SlaminadPrintsInFrenchAsKept) {
+    Idioma i(IDIOMA_FRANCES);
+    Selector s(slaminad_crea_generado());
+    EXPECT_EQ(impresion(s.get()), qntest::read_file(std::string(QN_DUMPS_DIR) + "/slaminad.fr.txt"));
+}
+
 // Every text of every selector in every language: every "%s" gets its
 // argument and every built argument is freed (TearDown counts the blocks).
 TEST_F(Pickers, EveryLanguageComposesWithoutHolesOrLeftovers) {
@@ -359,6 +367,19 @@ TEST_F(Pickers, QuestionTakesTheLanguageCurrentWhenItIsBuilt) {
         Niveles n(s->niveles());
         EXPECT_STREQ(nivel(n, 0)->nombre->identificador, "tipo");
         EXPECT_STREQ(nivel(n, 0)->nombre->texto, c.pregunta) << c.idioma;
+    }
+    // Portugues shows the Brasileiro text; the slots without their own show Castellano.
+    const struct {
+        int32_t idioma;
+        const char* texto;
+    } valores[] = {{IDIOMA_PORTUGUES, "de separa\347\343o (para liga\347\365es ao mesmo n\355vel)"},
+                   {IDIOMA_BRASILEIRO, "de separa\347\343o (para liga\347\365es ao mesmo n\355vel)"},
+                   {IDIOMA_ALEMAN, "de partici\363n (para uniones al mismo nivel)"},
+                   {IDIOMA_GALLEGO, "de partici\363n (para uni\363ns \363 mesmo nivel)"}};
+    for (const auto& c : valores) {
+        Idioma i(c.idioma);
+        Niveles n(s->niveles());
+        EXPECT_STREQ(en<Selvapni_t>(nivel(n, 0)->valores, 0)->nombre->texto, c.texto) << c.idioma;
     }
 }
 
