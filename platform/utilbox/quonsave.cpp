@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -105,8 +108,59 @@ QN_EXPORT logico_t quonsave_probe_fallido(const LectorQuonsave_t* l) {
     return l && l->fallido ? CIERTO : FALSO;
 }
 
+namespace {
+
+// The growing block of a writer. Appending is a bounds check and a copy; a
+// block that cannot grow marks itself failed and takes nothing more.
+class BloqueEscrito {
+public:
+    BloqueEscrito() = default;
+    BloqueEscrito(const BloqueEscrito&) = delete;
+    BloqueEscrito& operator=(const BloqueEscrito&) = delete;
+    ~BloqueEscrito() { std::free(bytes_); }
+
+    size_t size() const { return longitud_; }
+    const uint8_t* data() const { return bytes_; }
+    uint8_t* end() { return bytes_ + longitud_; }
+    bool agotado() const { return agotado_; }
+    void reserve(size_t n) {
+        if (n > capacidad_) crece(n);
+    }
+    void push_back(uint8_t b) {
+        if (longitud_ == capacidad_ && !crece(longitud_ + 1)) return;
+        bytes_[longitud_++] = b;
+    }
+    void append(const void* b, size_t n) {
+        if (n > capacidad_ - longitud_ && !crece(longitud_ + n)) return;
+        std::memcpy(bytes_ + longitud_, b, n);
+        longitud_ += n;
+    }
+    // Only at the end: the writers append.
+    void insert(uint8_t*, const char* desde, const char* hasta) { append(desde, static_cast<size_t>(hasta - desde)); }
+
+private:
+    bool crece(size_t minimo) {
+        if (agotado_) return false;
+        size_t nueva = std::max<size_t>(std::max<size_t>(2 * capacidad_, minimo), 64);
+        void* p = std::realloc(bytes_, nueva);
+        if (!p) {
+            agotado_ = true;
+            return false;
+        }
+        bytes_ = static_cast<uint8_t*>(p);
+        capacidad_ = nueva;
+        return true;
+    }
+    uint8_t* bytes_ = nullptr;
+    size_t longitud_ = 0;
+    size_t capacidad_ = 0;
+    bool agotado_ = false;
+};
+
+}  // namespace
+
 struct EscritorQuonsave_t {
-    std::vector<uint8_t> datos;
+    BloqueEscrito datos;
     bool fallido = false;  // after a failed write nothing more is written
 };
 
@@ -114,8 +168,13 @@ namespace {
 
 // Whether n more bytes may be written: not after a failed write, and never
 // past the 32-bit length of a memory file.
-bool escribible(EscritorQuonsave_t* e, size_t n = 1) {
+bool escribible_lento(EscritorQuonsave_t* e, size_t n) {
     if (!e || e->fallido) return false;
+    if (e->datos.agotado()) {
+        error_interno("memoria agotada al escribir", kEtiqueta, 301);
+        e->fallido = true;
+        return false;
+    }
     if (n > UINT32_MAX - e->datos.size()) {
         error_interno("fichero de m\341s de 4294967295 bytes", kEtiqueta, 300);
         e->fallido = true;
@@ -124,11 +183,20 @@ bool escribible(EscritorQuonsave_t* e, size_t n = 1) {
     return true;
 }
 
+inline bool escribible(EscritorQuonsave_t* e, size_t n = 1) {
+    if (e && !e->fallido && !e->datos.agotado() && n <= UINT32_MAX - e->datos.size()) [[likely]]
+        return true;
+    return escribible_lento(e, n);
+}
+
 }  // namespace
 
 QN_EXPORT EscritorQuonsave_t* quonsave_fichmem_para_escritura(void) {
     void* p = nousar_spy_malloc(sizeof(EscritorQuonsave_t), nullptr, 0);
-    return p ? new (p) EscritorQuonsave_t() : nullptr;
+    if (!p) return nullptr;
+    auto* e = new (p) EscritorQuonsave_t();
+    e->datos.reserve(256);  // most records fit without growing
+    return e;
 }
 
 QN_EXPORT void quonsave_escribe_uchar(EscritorQuonsave_t* e, uint8_t v) {
@@ -207,10 +275,8 @@ bool lee_marca(LectorQuonsave_t* l, bool* presente, int32_t linea) {
     return true;
 }
 
-void escribe_bytes(EscritorQuonsave_t* e, const void* bytes, size_t n) {
-    if (!escribible(e, n)) return;
-    const auto* b = static_cast<const uint8_t*>(bytes);
-    e->datos.insert(e->datos.end(), b, b + n);
+inline void escribe_bytes(EscritorQuonsave_t* e, const void* bytes, size_t n) {
+    if (escribible(e, n)) e->datos.append(bytes, n);
 }
 
 void escribe_u16(EscritorQuonsave_t* e, uint16_t v) {
@@ -224,7 +290,10 @@ QN_EXPORT double quonsave_lee_double(LectorQuonsave_t* l) {
     const uint8_t* p = toma(l, 8, 310);
     if (!p) return 0.0;
     uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&bits, p, 8);
+    else
+        for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
     double v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
@@ -234,7 +303,10 @@ QN_EXPORT void quonsave_graba_double(double v, EscritorQuonsave_t* e) {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     uint8_t b[8];
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(bits >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(b, &bits, 8);
+    else
+        for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(bits >> (8 * i));
     escribe_bytes(e, b, 8);
 }
 
@@ -262,7 +334,10 @@ QN_EXPORT char16_t* quonsave_lee_cadena_unicode_opcional(LectorQuonsave_t* l) {
     }
     auto* s = static_cast<char16_t*>(nousar_spy_malloc((n + 1u) * sizeof(char16_t), nullptr, 0));
     if (!s) return nullptr;
-    for (uint32_t i = 0; i < n; ++i) s[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(s, p, 2u * n);
+    else
+        for (uint32_t i = 0; i < n; ++i) s[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
     s[n] = 0;
     return s;
 }
@@ -284,7 +359,10 @@ QN_EXPORT void quonsave_graba_cadena_unicode_opcional(const char16_t* s, Escrito
     if (!escribible(e, 3 + 2 * n)) return;
     e->datos.push_back(1);
     escribe_u16(e, static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n; ++i) escribe_u16(e, static_cast<uint16_t>(s[i]));
+    if constexpr (std::endian::native == std::endian::little)
+        e->datos.append(s, 2 * n);
+    else
+        for (size_t i = 0; i < n; ++i) escribe_u16(e, static_cast<uint16_t>(s[i]));
 }
 
 QN_EXPORT void* quonsave_lee_estructura_opcional2(LectorQuonsave_t* l, LeeElementoQuonsave_t lee) {

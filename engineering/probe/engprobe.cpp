@@ -1,0 +1,105 @@
+// engprobe: what the engineering libraries compute, printed.
+//   engprobe clima                      a sample climate record, its stream bytes in hex,
+//                                       and whether they read back equal
+//   engprobe meses <12 numbers>         total, maximum, minimum and three-month level
+//   engprobe plantas <top> <heights...> levels of the floors and the first floor above ground
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "climcalc.h"
+#include "quonmem/quonmem.h"
+
+namespace {
+
+int uso() {
+    std::fputs("usage: engprobe clima | meses <12 numbers> | plantas <top> <heights...>\n", stderr);
+    return 2;
+}
+
+bool numero(const char* s, double* v) {
+    char* fin = nullptr;
+    *v = std::strtod(s, &fin);
+    return fin != s && *fin == '\0';
+}
+
+int clima() {
+    valor_mensual* vm = kvvalmes_crea(10, 10.5, 11, 12, 14, 16, 18, 18.5, 17, 14, 12, 10);
+    condiciones_climaticas* c = kvconclical_crea(u"Valencia puerto", 16, 39.47, -0.38, 31, 23, 10.4, 18.2,
+                                                 KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_NORMA_UNE, 2, 76, 1.5,
+                                                 11.2, -7.2, 15, &vm, 3.6);
+    EscritorQuonsave_t* e = quonsave_fichmem_para_escritura();
+    kvconclical_graba(c, e);
+    FicheroMemoria_t f{};
+    bool escrito = quonsave_fichmem_escrito_correcto(e, &f) == CIERTO;
+    std::printf("bytes %u:", f.longitud);
+    for (uint32_t i = 0; i < f.longitud; ++i) std::printf("%s%02x", i % 16 ? " " : "\n", f.bitsArchivo[i]);
+    std::printf("\n");
+    LectorQuonsave_t* l = quonsave_fichmem_para_lectura(&f);
+    condiciones_climaticas* leido = kvconclical_lee(l);
+    bool iguales = escrito && leido && kvconclical_iguales(c, leido) == CIERTO && quonsave_probe_restante(l) == 0;
+    std::printf("vuelta: %s\n", iguales ? "iguales" : "distintos");
+    quonsave_cierra_fichmem_para_lectura(&l);
+    quonsave_cierra_fichmem_para_escritura(&e);
+    if (leido) kvconclical_destruye(&leido);
+    kvconclical_destruye(&c);
+    return iguales ? 0 : 1;
+}
+
+int meses(int argc, char** argv) {
+    if (argc != 12) return uso();
+    double v[12];
+    for (int i = 0; i < 12; ++i)
+        if (!numero(argv[i], &v[i])) return uso();
+    valor_mensual* vm = kvvalmes_crea(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
+    std::printf("total %g\nmaximo %g\nminimo %g\n3meses %g\n", kvvalmes_valor_total(vm), kvvalmes_valor_maximo(vm),
+                kvvalmes_valor_minimo(vm), kvvalmes_valor_consecutivo_3meses_maximo(vm));
+    kvvalmes_destruye(&vm);
+    return 0;
+}
+
+int plantas(int argc, char** argv) {
+    double superior = 0;
+    if (argc < 1 || !numero(argv[0], &superior)) return uso();
+    ArrDouble_t* alturas = arr_CreaDouble(0);
+    for (int i = 1; i < argc; ++i) {
+        double h = 0;
+        if (!numero(argv[i], &h)) {
+            arr_DestruyeDouble(&alturas);
+            return uso();
+        }
+        arr_AppendDouble(alturas, h);
+    }
+    ArrDouble_t* cotas = kvarray_cota_desde_rasante_plantas(alturas, superior);
+    std::printf("cotas");
+    for (uint32_t i = 0; i < arr_NumElemsDouble(cotas); ++i) std::printf(" %g", arr_GetDouble(cotas, i));
+    uint32_t primera = kvarray_indice_primera_planta_sobre_rasante(cotas);
+    if (primera == UINT32_MAX)
+        std::printf("\nprimera sobre rasante: ninguna\n");
+    else
+        std::printf("\nprimera sobre rasante: %u\n", primera);
+    arr_DestruyeDouble(&cotas);
+    arr_DestruyeDouble(&alturas);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return uso();
+    int r;
+    if (std::strcmp(argv[1], "clima") == 0 && argc == 2)
+        r = clima();
+    else if (std::strcmp(argv[1], "meses") == 0)
+        r = meses(argc - 2, argv + 2);
+    else if (std::strcmp(argv[1], "plantas") == 0)
+        r = plantas(argc - 2, argv + 2);
+    else
+        return uso();
+    if (quonmem_probe_bloques_vivos() != 0) {
+        std::fprintf(stderr, "engprobe: %lld blocks left\n", static_cast<long long>(quonmem_probe_bloques_vivos()));
+        return 3;
+    }
+    return r;
+}
