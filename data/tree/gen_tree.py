@@ -119,6 +119,13 @@ def main(argv):
             rel = os.path.join(folder, name)
             write_if_changed(os.path.join(a.out, rel), content)
             written.append(rel)
+    # Files of a detail no longer listed go: the writer owns directory 19.
+    keep = set(written)
+    for folder, _, files in os.walk(os.path.join(a.out, str(DETAIL_DIR))):
+        for f in files:
+            rel = os.path.relpath(os.path.join(folder, f), a.out)
+            if rel not in keep:
+                os.remove(os.path.join(folder, f))
     write_if_changed(os.path.join(a.out, "tree.manifest"), "".join(p + "\n" for p in sorted(written)))
 
 

@@ -2,7 +2,9 @@
 // in its chapter folder of local directory 19, beside its drawing and picture.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "quondir/quondir.h"
@@ -44,6 +46,28 @@ TEST(SyntheticTree, DetailSourcesByNumberOfParameters) {
     EXPECT_EQ(fuentes, 272);
     // The edition's modules by number of parameters, and nig210 with one.
     EXPECT_EQ(por_parametros, (std::map<int, int>{{0, 80}, {1, 88}, {2, 32}, {3, 18}, {4, 31}, {5, 17}, {6, 6}}));
+}
+
+// The shared parts come out as often as the edition has each case: both empty
+// (the first or the second flag) 152, only "_sl" empty (the third alone) 18,
+// neither empty (no flag) 101.
+TEST(SyntheticTree, GenerationFlagsGiveTheEditionsSharedParts) {
+    std::string d19 = kTree + "/19";
+    std::map<std::string, int> casos;
+    for (const auto& capitulo : lista(fichsdir_directorios(d19.c_str()))) {
+        std::string carpeta = d19 + "/" + capitulo;
+        for (const auto& f : lista(fichsdir_nombres_ficheros(carpeta.c_str()))) {
+            std::string ext = f.substr(f.rfind('.') + 1);
+            if (ext == "dwg" || ext == "jpg" || f.rfind("nig210.", 0) == 0) continue;
+            std::ifstream in(carpeta + "/" + f);
+            std::string linea, flags;
+            while (std::getline(in, linea))
+                if (linea.rfind("flags ", 0) == 0) flags = linea.substr(6);
+            int a = flags[0] - '0', b = flags[2] - '0', c = flags[4] - '0';
+            ++casos[(a || b) ? "both empty" : c ? "sl empty" : "neither empty"];
+        }
+    }
+    EXPECT_EQ(casos, (std::map<std::string, int>{{"both empty", 152}, {"sl empty", 18}, {"neither empty", 101}}));
 }
 
 TEST(SyntheticTree, SourcesOfTheTableAreWhereTheirCodesSay) {
