@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam) {
     const std::string ruta = ruta_temporal();
     FILE* f = std::fopen(ruta.c_str(), "wb");
     if (!f) return 0;
-    std::fwrite(datos, 1, tam, f);
+    if (tam > 0) std::fwrite(datos, 1, tam, f);
     std::fclose(f);
 
     ArrCADENA_t* lineas = lc_LeeFicheroTxt(ruta.c_str(), 1);

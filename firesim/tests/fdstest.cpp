@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "qnassert/qnassert.h"
+#include "quonmem/quonmem.h"
 
 extern char** environ;
 
@@ -92,8 +93,12 @@ std::string golden(const std::string& nombre) { return lee_fichero(std::string(Q
 void Fds::SetUp() {
     qnassert_probe_eco(FALSO);
     qnassert_probe_borra();
+    bloques_ = quonmem_probe_bloques_vivos();
 }
 
-void Fds::TearDown() { EXPECT_EQ(informes(), std::vector<std::string>{}); }
+void Fds::TearDown() {
+    EXPECT_EQ(informes(), std::vector<std::string>{});
+    EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques_) << "blocks of the base libraries left allocated";
+}
 
 }  // namespace fdstest

@@ -36,6 +36,9 @@ class Fds : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+private:
+    int64_t bloques_ = 0;
 };
 
 }  // namespace fdstest
