@@ -49,7 +49,9 @@ const char* kUso =
     "               [--test-args dir-project-file|file] [--dlls <folder>] [--dir <index>]...\n"
     "      writes the list of unique files that the plug-in's test accepts\n"
     "  forgerun embed <file> <function>\n"
-    "      prints the C accessor that embeds the whole file\n";
+    "      prints the C accessor that embeds the whole file\n"
+    "exit status: 0; 1 when a job failed (each failed job is named); 2 for a bad\n"
+    "command line or a missing plug-in, operation, tree or file\n";
 
 int falla(const std::string& mensaje, int estado = 2) {
     std::fprintf(stderr, "forgerun: %s\n", mensaje.c_str());
@@ -373,7 +375,7 @@ int embebe(const std::string& fichero, const std::string& funcion) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> a(argv + 1, argv + argc);
-    if (a.empty() || a[0] == "--help" || a[0] == "-h") {
+    if (a.empty() || a[0] == "--help" || a[0] == "-h" || a[0] == "help") {
         std::fputs(kUso, a.empty() ? stderr : stdout);
         return a.empty() ? 2 : 0;
     }
