@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gencore.h"
+#include "qntest.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
 #include "support.h"
@@ -150,6 +151,17 @@ TEST_F(Forgerun, WritesListsInByteOrderThatTheListReaderReads) {
     EXPECT_EQ(qnassert_probe_num_informes(), 0u);
     EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques);
     qnassert_probe_eco(CIERTO);
+}
+
+TEST(GeneratorCore, IsHiddenCodeOfThePlugInThatLinksIt) {
+    std::vector<std::string> propios;
+    for (const auto& s : qntest::dynamic_symbols(qntest::dll_dir() + "/libfixforge.so"))
+        if (s.rfind("fixforge_", 0) == 0 || s.find("genera") != std::string::npos || s.find("adnomlis") != std::string::npos ||
+            s.find("grunicos") != std::string::npos || s.find("bpdwggen") != std::string::npos)
+            propios.push_back(s);
+    EXPECT_EQ(propios, (std::vector<std::string>{"fixforge_es_fichero_para_generacion", "fixforge_es_fichero_para_lista",
+                                                 "fixforge_es_fichero_para_lista_solo_nombre",
+                                                 "fixforge_ficheros_generados"}));
 }
 
 TEST_F(Forgerun, EachMissingPieceIsNamed) {
