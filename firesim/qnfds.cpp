@@ -471,12 +471,6 @@ void qnfds_anyade_punto_evacuacion(qnfds_modelo_t* m, const char* comentario, ui
                     qnfds_temperatura_capa_humo(), xv, yv, z1, z2);
 }
 
-void qnfds_anyade_solido_hecho(qnfds_modelo_t* m, qnfds_solido_t** solido) {
-    if (!valida(m) || !qnfds_comprueba(solido && *solido, "(solido) != NULL", kEtiqueta, 650)) return;
-    m->solidos->push_back(*solido);
-    *solido = nullptr;
-}
-
 qnfds_lineas_t qnfds_lineas_fichero(const qnfds_modelo_t* m, uint32_t t_end, const char* titulo,
                                     const qnfds_misc_t* misc, const qnfds_dump_t* dump) {
     qnfds_lineas_t l;

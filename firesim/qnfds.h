@@ -106,8 +106,6 @@ std::string qnfds_part_agua(qnfds_modelo_t* modelo, const char* comentario, uint
                             logico_t con_diametro, double diametro, double edad);
 void qnfds_anyade_punto_evacuacion(qnfds_modelo_t* modelo, const char* comentario, uint16_t planta, double x,
                                    double y, double z);
-// Appends a solid made elsewhere (taken over).
-void qnfds_anyade_solido_hecho(qnfds_modelo_t* modelo, qnfds_solido_t** solido);
 
 qnfds_lineas_t qnfds_lineas_fichero(const qnfds_modelo_t* modelo, uint32_t t_end, const char* titulo,
                                     const qnfds_misc_t* misc, const qnfds_dump_t* dump);

@@ -1,5 +1,6 @@
 // The FDS model: volume, element-adding operations, the input file, its
 // comparison with a file already written.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -76,14 +77,23 @@ std::string lista(uint32_t desde, uint32_t hasta, const char* raiz = "D") {
     return r;
 }
 
-int ejecuta(const std::vector<std::string>& args, const std::vector<std::string>& entorno) {
+int ejecuta(const std::vector<std::string>& args, const std::vector<std::string>& entorno,
+            const std::string& salida = "") {
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    if (!salida.empty()) {
+        posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+    }
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     for (const auto& e : entorno) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
     pid_t pid;
-    if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int rc = posix_spawn(&pid, args[0].c_str(), &acciones, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&acciones);
+    if (rc != 0) return -1;
     int estado = 0;
     waitpid(pid, &estado, 0);
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
@@ -210,6 +220,7 @@ TEST_F(Modelo, ControlsOverManyDevices) {
                       "&CTRL ID='SMOKEVENT_1_1', FUNCTION_TYPE='ANY', INPUT_ID=" + lista(1, 39) + fin,
                       "&CTRL ID='SMOKEVENT_1_2', FUNCTION_TYPE='ANY', INPUT_ID='D40'" + fin,
                       "&CTRL ID='SMOKEVENT_1', FUNCTION_TYPE='ANY', INPUT_ID='SMOKEVENT_1_1', 'SMOKEVENT_1_2'" + fin}));
+    fdstest::comprueba_lineas_validas(controles(), "groups");
     qnfds_anyade_controles_de_dispositivos(modelo_, "X", nullptr, CIERTO);
     EXPECT_EQ(fdstest::textos_informes(), Lineas{"(ids_dispositivos) != NULL"});
 }
@@ -263,6 +274,7 @@ TEST_F(Modelo, OneWaterParticle) {
     EXPECT_EQ(fdstest::textos_informes(), Lineas{"num_parts == 0"});
     EXPECT_EQ(lineas(qnfds_parts(modelo_), qnfdspart_escribe),
               Lineas{"&PART ID='WATER', RGB=0, 0, 255, WATER=.TRUE. , SAMPLING_FACTOR=1, DIAMETER=0.001, AGE=60. /"});
+    fdstest::comprueba_lineas_validas(lineas(qnfds_parts(modelo_), qnfdspart_escribe), "water");
 }
 
 TEST_F(Modelo, SlicesAreAddedOnce) {
@@ -275,6 +287,7 @@ TEST_F(Modelo, SlicesAreAddedOnce) {
     EXPECT_EQ(lineas(qnfds_cortes(modelo_), qnfdsslcf_escribe),
               (Lineas{"&SLCF PBZ=1.5, QUANTITY='TEMPERATURE' /", "&SLCF PBZ=1.5, QUANTITY='VISIBILITY' /",
                       "&SLCF PBZ=1.5, QUANTITY='VELOCITY' /", "&SLCF PBZ=4.5, QUANTITY='TEMPERATURE' /"}));
+    fdstest::comprueba_lineas_validas(lineas(qnfds_cortes(modelo_), qnfdsslcf_escribe), "slices");
     const char* id = nullptr;
     qnfdspropt_valor_cadena(qnfds_cortes(modelo_)->back()->id, &id);
     EXPECT_STREQ(id, "SL4");
@@ -304,6 +317,7 @@ TEST_F(Modelo, VentsOfOneMeshAndOfTwo) {
         qnfds_limites3d_t casa{0., 0., 0., 10., 8., 3.};
         qnfds_define_volumen(m, &casa);
         EXPECT_EQ(lineas(qnfds_vents(m), qnfdsvent_escribe), c.lineas) << c.meshes;
+        fdstest::comprueba_lineas_validas(lineas(qnfds_vents(m), qnfdsvent_escribe), "vents" + std::to_string(c.meshes));
         EXPECT_EQ(qnfds_meshes(m)->size(), c.meshes);
         qnfds_destruye_modelo(&m);
     }
@@ -350,8 +364,7 @@ TEST_F(Modelo, EvacuationPointDevices) {
 TEST_F(Modelo, GroupOrderWithSolids) {
     define_casa();
     qnfds_solido_t* s = qnfdsdoble_crea_solido({"&OBST XB=0., 1., 0., 1., 0., 3., SURF_ID='WALL' /Wall 1"});
-    qnfds_anyade_solido_hecho(modelo_, &s);
-    EXPECT_EQ(s, nullptr);
+    qnfds_solidos(modelo_)->push_back(s);
     modelo_->superficies->push_back(qnfdssuperficie_crea("WALL", nullptr, 1, FALSO, FALSO, 0., FALSO, nullptr,
                                                          FALSO, 0., FALSO, 0., FALSO, nullptr));
     std::string ruta = escribe();
@@ -444,4 +457,33 @@ TEST_F(Modelo, DebugTreeOfEveryRecordType) {
     qnfds_destruye_modelo(&demo);
     EXPECT_EQ(scenetree_probe_volcado(arbol), fdstest::golden("arbol.txt"));
     scenetree_destruye(&arbol);
+}
+
+TEST_F(Modelo, ProbeCommands) {
+    struct Caso {
+        std::vector<std::string> args;
+        int estado;
+        const char* salida;
+    };
+    const std::string mesh = divide(fdstest::golden("ejemplos.fds"))[1] + "\n";
+    const Caso kCasos[] = {
+        {{"real", "2.5e-5"}, 0, "2.5E-005\n"},
+        {{"real", "2.4", "0"}, 0, "2400.\n"},
+        {{"real", "840", "2"}, 0, "0.84\n"},
+        {{"coord", "1e6"}, 0, "1000000.0\n"},
+        {{"id", "  Sala  1 "}, 0, "Sala_1\n"},
+        {{"mesh", "0", "0", "0", "10", "8", "3", "1", "0.25", "0.25", "0.25"}, 0, mesh.c_str()},
+        {{"alarm", "1"}, 0,
+         "&CTRL ID='ALARM_1', FUNCTION_TYPE='ANY', INPUT_ID='D1', INITIAL_STATE=.FALSE. /\n"
+         "&CTRL ID='ALARM', FUNCTION_TYPE='TIME_DELAY', INPUT_ID='ALARM_1', DELAY=2., INITIAL_STATE=.FALSE. /\n"},
+        {{"real", "2,5"}, 2, ""},
+        {{"volume", "0"}, 2, ""},
+    };
+    for (const auto& c : kCasos) {
+        std::string salida = fdstest::carpeta_de_prueba("probe") + "/out.txt";
+        std::vector<std::string> args{QN_FDSPROBE};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(ejecuta(args, {"LC_ALL=C"}, salida), c.estado) << c.args[0];
+        EXPECT_EQ(fdstest::lee_fichero(salida), c.salida) << c.args[0];
+    }
 }
