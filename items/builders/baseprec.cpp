@@ -138,7 +138,11 @@ ArrCADENA_t* paramext_nombres_defecto(uint32_t num) {
     return a;
 }
 
-ArrDouble_t* paramext_doubles_defecto(uint32_t num) { return arrdouble_crea(num, 0.0); }
+ArrDouble_t* paramext_doubles_defecto(uint32_t num) {
+    ArrDouble_t* a = arr_CreaDouble(0);
+    arr_AppendNDoubles(a, num, 0.0);
+    return a;
+}
 
 void paramext_comprueba(const Paramext_t* paramext) {
     comprueba(paramext != nullptr, "(paramext) != NULL", kParamext, 58);
@@ -160,6 +164,6 @@ void paramext_comprueba(const Paramext_t* paramext) {
               kParamext, 69);
     comprueba(arr_NumElemsCADENA(nombres) == arr_NumElemsCADENA(nombres_defecto), "num_vars == num_valores",
               kParamext, 73);
-    comprueba(arr_NumElemsCADENA(doubles) == (doubles_defecto ? doubles_defecto->num : 0),
+    comprueba(arr_NumElemsCADENA(doubles) == arr_NumElemsDouble(doubles_defecto),
               "num_vars == num_valores", kParamext, 77);
 }

@@ -49,6 +49,7 @@ struct Base {
     const char* (*cadena)(const ArrCADENA_t*, uint32_t);
     uint32_t (*num_punteros)(const ArrPunteroConTipo_t*);
     void* (*puntero)(const ArrPunteroConTipo_t*, uint32_t);
+    uint32_t (*num_doubles)(const ArrDouble_t*);
 };
 
 std::string entre_comillas(const char* t) { return t ? "\"" + utf8_de_cp1252(t) + "\"" : "null"; }
@@ -132,7 +133,7 @@ void imprime_definicion(const Base& base, const Uodefgen_t* u, std::string& s) {
              std::to_string(base.num_cadenas(p->variables_double)) + " " +
              std::to_string(base.num_cadenas(p->valor_defecto_vars_nombre_texto)) + " " +
              std::to_string(base.num_cadenas(p->valor_defecto_vars_nombre_variable)) + " " +
-             std::to_string(p->valor_defecto_vars_double ? p->valor_defecto_vars_double->num : 0) + "\n";
+             std::to_string(base.num_doubles(p->valor_defecto_vars_double)) + "\n";
     }
     imprime_grupo(base, "materiales", u->materiales, s);
     imprime_grupo(base, "maquinaria", u->maquinaria, s);
@@ -190,7 +191,8 @@ bool imprime_partida_de(const std::string& carpeta_dlls, void* (*crea_partida)(v
         Base base{lib.funcion<uint32_t (*)(const ArrCADENA_t*)>("vectkit", "arr_NumElemsCADENA"),
                   lib.funcion<const char* (*)(const ArrCADENA_t*, uint32_t)>("vectkit", "arr_GetCADENA"),
                   lib.funcion<uint32_t (*)(const ArrPunteroConTipo_t*)>("vectkit", "arr_NumElemsPunteroConTipo"),
-                  lib.funcion<void* (*)(const ArrPunteroConTipo_t*, uint32_t)>("vectkit", "arr_GetPunteroConTipo")};
+                  lib.funcion<void* (*)(const ArrPunteroConTipo_t*, uint32_t)>("vectkit", "arr_GetPunteroConTipo"),
+                  lib.funcion<uint32_t (*)(const ArrDouble_t*)>("vectkit", "arr_NumElemsDouble")};
 
         int32_t anterior = dame_idioma();
         pon_idioma(idioma);

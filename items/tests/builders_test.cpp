@@ -243,7 +243,7 @@ TEST_F(Builders, ParamextChecksNullArraysAndCounts) {
         arr_AppendCADENA(nombres[par], "x");
         ArrCADENA_t* textos_defecto = arr_CreaCADENA(0);
         ArrCADENA_t* nombres_defecto = arr_CreaCADENA(0);
-        ArrDouble_t* doubles_defecto = arrdouble_crea(0, 0.0);
+        ArrDouble_t* doubles_defecto = arr_CreaDouble(0);
         Paramext_t* q =
             paramext_crea(&nombres[0], &nombres[1], &nombres[2], &textos_defecto, &nombres_defecto, &doubles_defecto);
         for (const void* v : {static_cast<const void*>(nombres[0]), static_cast<const void*>(nombres[1]),
@@ -289,7 +289,7 @@ TEST_F(Builders, ParamextDefaults) {
         EXPECT_EQ(arr_NumElemsCADENA(a), 0u);
     }
     ASSERT_NE(valor(vacio->valor_defecto_vars_double), nullptr);
-    EXPECT_EQ(vacio->valor_defecto_vars_double->num, 0u);
+    EXPECT_EQ(arr_NumElemsDouble(vacio->valor_defecto_vars_double), 0u);
     destruye_paramext(vacio);
 
     Paramext_t* p = paramext_crea_generado(tres_nombres, dos_nombres, un_nombre);
@@ -304,8 +304,8 @@ TEST_F(Builders, ParamextDefaults) {
     EXPECT_STREQ(arr_GetCADENA(nombres, 0), "");
     EXPECT_STREQ(arr_GetCADENA(nombres, 1), "");
     const ArrDouble_t* d = p->valor_defecto_vars_double;
-    ASSERT_EQ(d->num, 1u);
-    EXPECT_EQ(d->valores[0], 0.0);
+    ASSERT_EQ(arr_NumElemsDouble(d), 1u);
+    EXPECT_EQ(arr_GetDouble(d, 0), 0.0);
     EXPECT_STREQ(arr_GetCADENA(p->variables_nombre_variable, 1), "e");
     destruye_paramext(p);
 

@@ -11,31 +11,11 @@
 
 struct ArrCADENA_t;
 struct ArrPunteroConTipo_t;
+struct ArrDouble_t;  // vectkit's array of doubles
 struct Keymap_t;
 struct Pnsubdiv_t;
 struct Fecha_t;
 struct Bpidriesgos_t;
-
-// Array of doubles of the definition's external parameters: `num` values in
-// one counted block.
-struct ArrDouble_t {
-    uint32_t num;
-    double* valores;
-};
-
-inline ArrDouble_t* arrdouble_crea(uint32_t num, double valor) {
-    ArrDouble_t* a = qn_nuevo_bloque<ArrDouble_t>();
-    a->num = num;
-    a->valores = num ? qn_nuevo_bloque<double>(num) : nullptr;
-    for (uint32_t i = 0; i < num; ++i) a->valores[i] = valor;
-    return a;
-}
-
-inline void arrdouble_destruye(ArrDouble_t** a) {
-    if (!a || !*a) return;
-    qn_libera(&(*a)->valores);
-    qn_libera(a);
-}
 
 #pragma pack(push, 2)
 

@@ -72,7 +72,7 @@ QN_EXPORT void itemcore_destruye_definicion(Uodefgen_t** definicion) {
         destruye_cadenas(pe->valor_defecto_vars_nombre_texto);
         destruye_cadenas(pe->valor_defecto_vars_nombre_variable);
         ArrDouble_t* d = pe->valor_defecto_vars_double;
-        arrdouble_destruye(&d);
+        arr_DestruyeDouble(&d);
         qn_libera(&pe);
     }
     destruye_grupo(u->materiales);

@@ -331,3 +331,35 @@ TEST_F(Climcalc, FloorLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace climcalc_test;
+
+// Positions outside an array are the caller's fault: vectkit reports them and
+// leaves the array as it was.
+TEST_F(Climcalc, PositionsOutsideTheArrayChangeNothing) {
+    constexpr const char* kVectkit = "vectkit (VECTKIT)";
+    ArrULong_t* u = ulongs({1, 2});
+    kvarray_IncrementaPosicionULong(u, 2, 5);
+    EXPECT_EQ(valores(u), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(toma_informes(), (Informes{{"posicion < arr_NumElems(array)", kVectkit, 20}}));
+    arr_DestruyeULong(&u);
+
+    ArrDouble_t* d = doubles({1});
+    kvarray_MaximoPosicionDouble(d, 1, 3);
+    kvarray_IncrementaPosicionDouble(d, 7, 1);
+    EXPECT_EQ(valores(d), (std::vector<double>{1}));
+    EXPECT_EQ(toma_informes(), (Informes{{"posicion < arr_NumElems(array)", kVectkit, 30},
+                                         {"posicion < arr_NumElems(array)", kVectkit, 30}}));
+    arr_DestruyeDouble(&d);
+
+    ArrCADENA_t* c = cadenas({"a"});
+    kvarray_SetSiAnteriorCadenaVaciaCADENA(c, 3, "x");
+    EXPECT_EQ(valores(c), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(toma_informes(), (Informes{{"posicion < arr_NumElems(array)", kVectkit, 42},
+                                         {"posicion <= arr_NumElems(array)", kVectkit, 41}}));
+    arr_DestruyeCADENA(&c);
+}
+
+}  // namespace

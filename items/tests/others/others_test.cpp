@@ -291,7 +291,7 @@ TEST_P(OtherItems, DescriptorAndDefinition) {
     for (ArrCADENA_t* a : {px.variables_nombre_texto, px.variables_nombre_variable, px.variables_double,
                            px.valor_defecto_vars_nombre_texto, px.valor_defecto_vars_nombre_variable})
         EXPECT_EQ(arr_NumElemsCADENA(a), 0u);
-    EXPECT_EQ(px.valor_defecto_vars_double->num, 0u);
+    EXPECT_EQ(arr_NumElemsDouble(px.valor_defecto_vars_double), 0u);
 
     ArrPunteroConTipo_t* groups[] = {d.materiales, d.maquinaria, d.mano_de_obra, d.otros_conceptos, d.residuos};
     const char* names[] = {"materiales", "maquinaria", "mano_de_obra", "otros_conceptos", "residuos"};
