@@ -55,10 +55,34 @@ function(qn_compile_options target)
   endif()
 endfunction()
 
-# Registers a hand-written export list under <name>.
+# Export lists, version scripts and delayed-import stubs.
+#
+# An export list known when CMake runs (hand-written, or written by an area's
+# generator at configure time and passed as EXPORTS) gets its version script
+# and, when some target imports it, its stub object from one generator run at
+# the end of the configuration. A list written at build time (GENERATED_EXPORTS
+# with qn_generated_export_list) gets both from build steps of their own.
+#
+# Each library that is imported has one stub library qn_stubs_<lib>: assembly,
+# built once and linked by every importer, each stub in sections of its own so
+# that an importer (linked with --gc-sections) keeps only the stubs it calls.
+set(QN_MAPS_DIR ${QN_GEN_DIR}/maps)
+set(QN_STUBS_DIR ${QN_GEN_DIR}/stubs)
+file(MAKE_DIRECTORY ${QN_MAPS_DIR} ${QN_STUBS_DIR})
+set(QN_GEN_CORE ${QN_TOOLS}/qngen/__init__.py ${QN_TOOLS}/qngen/imports.py ${QN_TOOLS}/qngen/lists.py
+  ${QN_TOOLS}/qngen/literals.py ${QN_TOOLS}/qngen/output.py ${QN_TOOLS}/qngen/texts.py)
+set_property(GLOBAL PROPERTY QN_BUILDTIME_LISTS "")
+set_property(GLOBAL PROPERTY QN_CONFIGURE_MAPS "")
+set_property(GLOBAL PROPERTY QN_IMPORTED_LIBRARIES "")
+set_property(GLOBAL PROPERTY QN_IMPORT_CHECKS "")
+set_property(GLOBAL PROPERTY QN_INCBINS "")
+
+# Registers a hand-written (or configure-time generated) export list under <name>.
 function(qn_export_list name file)
   get_filename_component(abs ${file} ABSOLUTE)
-  configure_file(${abs} ${QN_EXPORTS_DIR}/${name}.exports COPYONLY)
+  if(NOT abs STREQUAL "${QN_EXPORTS_DIR}/${name}.exports")
+    configure_file(${abs} ${QN_EXPORTS_DIR}/${name}.exports COPYONLY)
+  endif()
   if(NOT TARGET qn_exports_${name})
     add_custom_target(qn_exports_${name})
   endif()
@@ -69,24 +93,29 @@ endfunction()
 function(qn_generated_export_list name)
   set(out ${QN_EXPORTS_DIR}/${name}.exports)
   add_custom_target(qn_exports_${name} DEPENDS ${out})
+  set_property(GLOBAL APPEND PROPERTY QN_BUILDTIME_LISTS ${name})
 endfunction()
 
-function(_qn_version_script target name)
-  set(vs ${QN_GEN_DIR}/${name}.map)
+function(_qn_version_script target name buildtime)
+  set(vs ${QN_MAPS_DIR}/${name}.map)
   set(exp ${QN_EXPORTS_DIR}/${name}.exports)
-  add_custom_command(OUTPUT ${vs}
-    COMMAND ${Python3_EXECUTABLE} ${QN_TOOLS}/gen_version_script.py ${exp} ${vs}
-    DEPENDS ${exp} ${QN_TOOLS}/gen_version_script.py
-    COMMENT "Version script of ${name}" VERBATIM)
-  add_custom_target(qn_map_${name} DEPENDS ${vs})
-  add_dependencies(qn_map_${name} qn_exports_${name})
-  add_dependencies(${target} qn_map_${name})
+  if(buildtime)
+    add_custom_command(OUTPUT ${vs}
+      COMMAND ${Python3_EXECUTABLE} ${QN_TOOLS}/gen_imports.py map --exports ${exp} --out ${vs}
+      DEPENDS ${exp} ${QN_TOOLS}/gen_imports.py ${QN_GEN_CORE}
+      COMMENT "Version script of ${name}" VERBATIM)
+    add_custom_target(qn_map_${name} DEPENDS ${vs})
+    add_dependencies(qn_map_${name} qn_exports_${name})
+    add_dependencies(${target} qn_map_${name})
+  else()
+    set_property(GLOBAL APPEND PROPERTY QN_CONFIGURE_MAPS ${name})
+  endif()
   target_link_options(${target} PRIVATE -Wl,--version-script=${vs})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${vs})
 endfunction()
 
 function(_qn_shared name)
-  cmake_parse_arguments(A "GENERATED_EXPORTS" "EXPORTS" "SOURCES;LINK;IMPORTS" ${ARGN})
+  cmake_parse_arguments(A "GENERATED_EXPORTS;FIXTURE" "EXPORTS" "SOURCES;LINK;IMPORTS" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${name})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -98,11 +127,15 @@ function(_qn_shared name)
   elseif(NOT A_GENERATED_EXPORTS)
     message(FATAL_ERROR "${name}: an export list is required")
   endif()
-  _qn_version_script(${name} ${name})
+  _qn_version_script(${name} ${name} "${A_GENERATED_EXPORTS}")
   foreach(lib ${A_IMPORTS})
     qn_imports(${name} ${lib})
   endforeach()
-  set_property(GLOBAL APPEND PROPERTY QN_STAGED_LIBRARIES ${name})
+  if(A_FIXTURE)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/testlibs)
+  else()
+    set_property(GLOBAL APPEND PROPERTY QN_STAGED_LIBRARIES ${name})
+  endif()
 endfunction()
 
 function(qn_standin name)
@@ -113,6 +146,46 @@ endfunction()
 function(qn_library name)
   _qn_shared(${name} ${ARGN})
   set_property(TARGET ${name} PROPERTY QN_KIND deliverable)
+endfunction()
+
+# A library whose payload files are embedded with .incbin, each under a hidden
+# symbol <symbol> (4-byte aligned, read-only, followed by a null byte) with its
+# length in the hidden uint32_t <symbol>_longitud; declare them in C++ as
+#   extern "C" const uint8_t <symbol>[]; extern "C" const uint32_t <symbol>_longitud;
+# A payload is <symbol>=<file>, or <file> alone for the symbol <name>_<file stem>.
+# The library is rebuilt when a payload changes. The other arguments are those
+# of qn_library; STANDIN makes it a stand-in, FIXTURE keeps it out of the staged tree.
+function(qn_data_module name)
+  cmake_parse_arguments(A "STANDIN" "" "PAYLOADS;SOURCES" ${ARGN})
+  if(NOT A_PAYLOADS)
+    message(FATAL_ERROR "qn_data_module(${name}): PAYLOADS are required")
+  endif()
+  set(asm ${QN_GEN_DIR}/data/${name}_payloads.s)
+  set(entry "${asm}")
+  set(files "")
+  foreach(p ${A_PAYLOADS})
+    if(p MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.+)$")
+      set(sym ${CMAKE_MATCH_1})
+      set(file ${CMAKE_MATCH_2})
+    else()
+      set(file ${p})
+      get_filename_component(stem ${p} NAME_WE)
+      string(MAKE_C_IDENTIFIER "${name}_${stem}" sym)
+    endif()
+    get_filename_component(file ${file} ABSOLUTE)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "qn_data_module(${name}): no payload ${file}")
+    endif()
+    string(APPEND entry "\t${sym}=${file}")
+    list(APPEND files ${file})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QN_INCBINS "${entry}")
+  set_source_files_properties(${asm} PROPERTIES LANGUAGE ASM OBJECT_DEPENDS "${files}")
+  if(A_STANDIN)
+    qn_standin(${name} SOURCES ${A_SOURCES} ${asm} ${A_UNPARSED_ARGUMENTS})
+  else()
+    qn_library(${name} SOURCES ${A_SOURCES} ${asm} ${A_UNPARSED_ARGUMENTS})
+  endif()
 endfunction()
 
 # Programs depend on the C library alone: the C++ runtime is linked in and every
@@ -134,28 +207,88 @@ function(qn_program name)
 endfunction()
 
 # Delayed-import stubs of <lib> for <target>: every function of <lib>'s export
-# list (or only those after FUNCS) becomes a hidden symbol of <target> that loads
-# <lib> at its first call.
+# list (or only those after FUNCS, which must be exported) becomes a hidden
+# symbol of <target> that loads <lib> at its first call.
 function(qn_imports target lib)
   cmake_parse_arguments(A "" "" "FUNCS" ${ARGN})
-  set(out ${QN_GEN_DIR}/imports/${target}__${lib}.cpp)
-  set(exp ${QN_EXPORTS_DIR}/${lib}.exports)
-  set(only "")
+  set_property(GLOBAL APPEND PROPERTY QN_IMPORTED_LIBRARIES ${lib})
   if(A_FUNCS)
     list(JOIN A_FUNCS "," only)
-    set(only --only ${only})
+    set_property(GLOBAL APPEND PROPERTY QN_IMPORT_CHECKS "check\t${lib}\t${only}\t${target}")
   endif()
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${Python3_EXECUTABLE} ${QN_TOOLS}/gen_imports.py --library ${lib}
-            --exports ${exp} --out ${out} ${only}
-    DEPENDS ${exp} ${QN_TOOLS}/gen_imports.py
-    COMMENT "Delayed imports of ${lib} for ${target}" VERBATIM)
-  set(tgt qn_imp_${target}__${lib})
-  add_custom_target(${tgt} DEPENDS ${out})
-  add_dependencies(${tgt} qn_exports_${lib})
-  add_dependencies(${target} ${tgt})
-  target_sources(${target} PRIVATE ${out})
-  target_link_libraries(${target} PRIVATE dimp)
+  target_link_libraries(${target} PRIVATE qn_stubs_${lib} dimp)
+  get_target_property(done ${target} QN_GC_SECTIONS)
+  if(NOT done)
+    set_target_properties(${target} PROPERTIES QN_GC_SECTIONS ON)
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
+  endif()
+endfunction()
+
+# End of the configuration: one generator run writes the version scripts and
+# stub files of every list known now and the .incbin files of the data
+# modules; the stub libraries are made.
+function(_qn_bookkeeping)
+  get_property(buildtime GLOBAL PROPERTY QN_BUILDTIME_LISTS)
+  get_property(maps GLOBAL PROPERTY QN_CONFIGURE_MAPS)
+  get_property(imported GLOBAL PROPERTY QN_IMPORTED_LIBRARIES)
+  get_property(checks GLOBAL PROPERTY QN_IMPORT_CHECKS)
+  get_property(incbins GLOBAL PROPERTY QN_INCBINS)
+  list(REMOVE_DUPLICATES imported)
+  list(REMOVE_DUPLICATES maps)
+  set(manifest "")
+  foreach(name ${maps})
+    string(APPEND manifest "map\t${name}\n")
+  endforeach()
+  foreach(lib ${imported})
+    set(s ${QN_STUBS_DIR}/${lib}.s)
+    set(exp ${QN_EXPORTS_DIR}/${lib}.exports)
+    if(lib IN_LIST buildtime)
+      add_custom_command(OUTPUT ${s}
+        COMMAND ${Python3_EXECUTABLE} ${QN_TOOLS}/gen_imports.py stubs --library ${lib}
+                --exports ${exp} --out ${s}
+        DEPENDS ${exp} ${QN_TOOLS}/gen_imports.py ${QN_GEN_CORE}
+        COMMENT "Delayed-import stubs of ${lib}" VERBATIM)
+    else()
+      string(APPEND manifest "stub\t${lib}\n")
+    endif()
+    add_library(qn_stubs_${lib} STATIC ${s})
+    set_source_files_properties(${s} PROPERTIES LANGUAGE ASM)
+    target_link_libraries(qn_stubs_${lib} INTERFACE dimp)
+    if(TARGET qn_exports_${lib})
+      add_dependencies(qn_stubs_${lib} qn_exports_${lib})
+    endif()
+  endforeach()
+  foreach(c ${checks})
+    string(REGEX MATCH "^check\t([^\t]*)\t" m "${c}")
+    if(NOT CMAKE_MATCH_1 IN_LIST buildtime)
+      string(APPEND manifest "${c}\n")
+    endif()
+  endforeach()
+  foreach(e ${incbins})
+    string(APPEND manifest "incbin\t${e}\n")
+  endforeach()
+  set(file ${QN_GEN_DIR}/bookkeeping.txt)
+  file(WRITE ${file} "${manifest}")
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${QN_TOOLS}/gen_imports.py configure --manifest ${file}
+            --exports-dir ${QN_EXPORTS_DIR} --maps-dir ${QN_MAPS_DIR} --stubs-dir ${QN_STUBS_DIR}
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${err}")
+  endif()
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${QN_TOOLS}/gen_imports.py ${QN_GEN_CORE})
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _qn_bookkeeping)
+
+# Test code is compiled for a quick build, not for speed: -O0, or -O1 under the
+# sanitizers (which are slow without it).
+function(qn_test_optimisation target)
+  if(QN_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  else()
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()
 
 # A GoogleTest program run by CTest from the staged tree.
@@ -165,6 +298,7 @@ function(qn_test name)
   target_link_libraries(${name} PRIVATE qn_headers testsupport GTest::gtest GTest::gtest_main ${A_LINK})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   qn_compile_options(${name})
+  qn_test_optimisation(${name})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${QN_DLL_DIR}")
   foreach(lib ${A_IMPORTS})
     qn_imports(${name} ${lib})

@@ -1,50 +1,83 @@
 #!/usr/bin/env python3
-"""Writes the delayed-import stubs of one library for one importer.
+"""Bookkeeping of the libraries: version scripts, delayed-import stubs and the
+payload files of data modules.
 
-Each imported function becomes a hidden symbol of the importer: a jump through a
-slot that first points at the library's resolver and, once resolved, at the
-function itself.
+  gen_imports.py configure --manifest FILE --exports-dir D --maps-dir D --stubs-dir D
+      (once, at the end of the configuration) each line of FILE, tab-separated:
+        map <lib>                    version script <maps-dir>/<lib>.map
+        stub <lib>                   stub assembly <stubs-dir>/<lib>.s
+        check <lib> <f,g,..> <who>   <who> imports f, g, .. of <lib>: each must be exported
+        incbin <out.s> <sym>=<file>...  assembly embedding each file under its symbol
+      from the export lists <exports-dir>/<lib>.exports.
+  gen_imports.py stubs --library LIB --exports FILE --out FILE.s
+  gen_imports.py map --exports FILE --out FILE.map
+      (build time) the same for one list written at build time.
 """
-import argparse
-import re
+import os
+import sys
 
-from exportlist import read_exports, write_if_changed
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+from qngen import imports, lists, literals, output  # noqa: E402
+from qngen.output import QnError, at  # noqa: E402
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--library", required=True)
-    ap.add_argument("--exports", required=True)
-    ap.add_argument("--out", required=True)
-    ap.add_argument("--only", default="")
-    a = ap.parse_args()
-    names = read_exports(a.exports)
-    if a.only:
-        wanted = a.only.split(",")
-        missing = [n for n in wanted if n not in names]
-        if missing:
-            raise SystemExit(f"{a.library} does not export: {', '.join(missing)}")
-        names = wanted
-    lib = a.library
-    if not IDENT.match(lib):
-        raise SystemExit(f"bad library name {lib!r}")
-    out = [
-        "// Generated delayed-import stubs; do not edit.",
-        '#include "dimp/dimp.h"',
-        "",
-        "namespace {",
-        f'dimp::Library s_library{{"{lib}", nullptr}};',
-        "}",
-        "",
-    ]
-    for n in names:
-        if not IDENT.match(n):
-            raise SystemExit(f"bad symbol name {n!r}")
-        out.append(f"DIMP_IMPORT({lib}, {n}, s_library)")
-    write_if_changed(a.out, "\n".join(out) + "\n")
+def configure(a):
+    cache = {}
+
+    def exports(lib, where):
+        if lib not in cache:
+            path = os.path.join(a.exports_dir, lib + ".exports")
+            if not os.path.exists(path):
+                raise QnError(f"no export list of {lib} ({path})", where)
+            cache[lib] = lists.read_exports(path)
+        return cache[lib]
+
+    for n, fields in lists.read_rows(a.manifest, 2, sep="\t", comments=False):
+        where = at(a.manifest, n)
+        kind, lib = fields[0], fields[1]
+        if kind == "map":
+            output.write_if_changed(os.path.join(a.maps_dir, lib + ".map"),
+                                    output.version_script(exports(lib, where)))
+        elif kind == "stub":
+            output.write_if_changed(os.path.join(a.stubs_dir, lib + ".s"),
+                                    imports.stub_assembly({lib: exports(lib, where)}, f"Stubs of {lib}"))
+        elif kind == "check" and len(fields) == 4:
+            try:
+                imports.select(exports(lib, where), fields[2].split(","), lib)
+            except QnError as e:
+                raise QnError(f"{fields[3]} imports what {lib} does not export: {e.message}", where)
+        elif kind == "incbin" and len(fields) >= 3:
+            entries = []
+            for f in fields[2:]:
+                sym, _, path = f.partition("=")
+                entries.append((sym, path))
+            output.write_if_changed(lib, literals.incbin_file(entries))
+        else:
+            raise QnError(f"bad line {' '.join(fields)!r}", where)
+
+
+def main(argv):
+    ap = output.parser(__doc__)
+    sub = ap.add_subparsers(dest="command", required=True)
+    p = sub.add_parser("configure")
+    for opt in ("--manifest", "--exports-dir", "--maps-dir", "--stubs-dir"):
+        p.add_argument(opt, required=True)
+    p = sub.add_parser("stubs")
+    for opt in ("--library", "--exports", "--out"):
+        p.add_argument(opt, required=True)
+    p = sub.add_parser("map")
+    for opt in ("--exports", "--out"):
+        p.add_argument(opt, required=True)
+    a = ap.parse_args(argv)
+    if a.command == "configure":
+        configure(a)
+    elif a.command == "stubs":
+        output.write_if_changed(a.out, imports.stub_assembly({a.library: lists.read_exports(a.exports)},
+                                                             f"Stubs of {a.library}"))
+    else:
+        output.write_if_changed(a.out, output.version_script(lists.read_exports(a.exports)))
 
 
 if __name__ == "__main__":
-    main()
+    output.run(main)
