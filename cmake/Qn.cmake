@@ -188,6 +188,27 @@ function(qn_data_module name)
   endif()
 endfunction()
 
+# One configure-time run of an area's generator <tool>:
+#   <tool> --out-dir <gen>/<area> --exports-dir .. --maps-dir .. --cmake <gen>/<area>.cmake <ARGS>
+# writes the area's sources, export lists, version scripts and CMake fragment,
+# which is then read here (QN_LIBRARIES_<area>, QN_SOURCES_<lib>, ...). CMake
+# runs again when the tool, the generator core or a file after DEPENDS changes.
+function(_qn_run_area_generator area tool)
+  cmake_parse_arguments(A "" "" "DEPENDS;ARGS" ${ARGN})
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${tool} --out-dir ${QN_GEN_DIR}/${area} --exports-dir ${QN_EXPORTS_DIR}
+            --maps-dir ${QN_MAPS_DIR} --cmake ${QN_GEN_DIR}/${area}.cmake ${A_ARGS}
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${err}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tool} ${QN_GEN_CORE} ${A_DEPENDS})
+endfunction()
+macro(qn_generate_area area tool)
+  _qn_run_area_generator(${area} ${tool} ${ARGN})
+  include(${QN_GEN_DIR}/${area}.cmake)
+endmacro()
+
 # Programs depend on the C library alone: the C++ runtime is linked in and every
 # other library is reached through delayed imports.
 function(qn_program name)

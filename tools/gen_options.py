@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the selection-parameter modules from their data files.
 
-Usage:
-  gen_options.py --totals options.json --data DIR --cmake OUT.cmake MODULE...
-      (configure time) checks the data and writes, per module, the engine
-      functions it imports and whether it has value tables.
-  gen_options.py --totals options.json --data DIR --out DIR --exports DIR MODULE...
-      (build time) checks the data and writes <module>.cpp and <module>.exports.
+  gen_options.py --totals options.json --data DIR --out-dir D --exports-dir D
+                 --maps-dir D --cmake F MODULE...
+
+checks the data of every module against the system's totals and writes, per
+module, <module>.cpp, its export list and version script, and the CMake
+fragment F: QN_SOURCES_<module>, the engine functions each module imports
+(QN_IMPORT_FUNCS_<module>__optcore) and QN_TABLES_<module> (1 when it has
+value tables).
 
 Every module's data file DIR/<module>/<module>.json (UTF-8) holds:
 
@@ -36,83 +38,163 @@ word), "double" (a number of two words), "whole" (one word, a 32-bit unsigned
 whole number converted to double). A table without "indice_a_valor" has the
 text-to-index function alone.
 
-The shapes of an export: its suffix, its words and the engine call it makes
-(F the family name as written, w0.. the caller's words, D(...) a parameter
-description: name, index, value, number, indice_a_valor).
-
-   1 puede_crear_parametros_por_defecto  2  puede_crear_seleccion_defecto(F, w0, w1)
-   2 parametros_por_defecto           7  parametros_por_defecto_sin_datos(F, 0, w0..w6)
-   3   with quality                   8  ..._sin_datos_con_calidad(F, w0, 0, w1..w7)
-   4   one parameter fixed at 0       7  ..._con_datos_1(F, 0, D(n, i, 0), 0, w0..w6)
-   5   one parameter from the caller  8  ..._con_datos_1(F, 0, D(n, i, w0), 0, w1..w7)
-   6   one parameter and quality      9  ..._con_datos_1_con_calidad(F, w1, 0, D(n, i, w0), 0, w2..w8)
-   7   two parameters                 9  ..._con_datos_2(F, 0, D(n1, 0, w0), D(n2, 1, w1), 0, w2..w8)
-   8 panel_seleccion                 12  panel_seleccion(F, w0..w11)
-   9 anyade_seleccion                 2  anyade_seleccion(w0, w1)
-  10 copia                            1  copia_seleccion(w0)
-  11 destruye                         1  destruye_seleccion(w0)
-  12 lee                              8  lee_seleccion_sin_datos(F, 0, w0..w7)
-  13   one parameter fixed at 0       8  lee_seleccion_con_datos_1(F, 0, D(n, i, 0), 0, w0..w7)
-  14   one parameter from the caller  9  lee_seleccion_con_datos_1(F, 0, D(n, i, w0), 0, w1..w8)
-  15   two parameters                10  lee_seleccion_con_datos_2(F, 0, D(n1, 0, w0), D(n2, 1, w1), 0, w2..w9)
-  16 es_correcta                      8  seleccion_es_correcta(F, w0..w7)
-  17 configura                        8  configura_seleccion(F, w0..w7)
-  18 graba                            9  graba_seleccion(F, w0..w8)
-  19 <value>, a number                8  valor_double_define_exportable(F, w0, value, w1..w7)
-  20 <value>, a text                  8  valor_string_define_exportable(F, w0, value, w1..w7)
-  21 <dato>_valores_compatibles       8  valores_compatibles(F, w0, n, i, valor_a_indice, w1..w7)
-  22 <dato>_dimensiona_compatible     9  dimensiona_1(F, w0, D(n, i, w1, -, indice_a_valor), 0, w2..w8)
-  23 <dato>_valores_extremo_compatibles  9  valores_extremo_double_compatibles(F, w0, n, i, w1..w8)
-  24   whole numbers                  9  valores_extremo_ulong_compatibles(F, w0, n, i, w1..w8)
-  25 <dato>_dimensiona_numerico_compatible 10  dimensiona_1(F, w0, D(n, i, -, w1-w2), 0, w3..w9)
-  26   with the caller's w3          11  dimensiona_1(F, w0, D(n, i, -, w1-w2), w3, w4..w10)
-  27   whole number                   9  dimensiona_1(F, w0, D(n, i, -, w1 as double), 0, w2..w8)
-  28 dimensiona                    9-12  dimensiona_<k>(F, w0, D1..Dk, 0, seven words)
-  29 valor_<dato>                     6  valor_seleccion(F, w0, n, valor_a_indice or null, w1..w5)
-  30 valor_minimo_<dato>              7  valor_minimo(F, 0, n, 0, w0..w6), a double
-  31 valor_maximo_<dato>              7  valor_maximo(F, 0, n, 0, w0..w6), a double
+The 31 call forms (shapes) are described once, in SHAPES below: the export's
+suffix, the engine function it calls, its number of caller words and how the
+engine's arguments are built from the family, the caller's words and the
+parameter descriptions.
 
 The totals file holds the counts that the whole system must add up to; any
 difference stops the build.
 """
-import argparse
 import json
 import os
 import sys
 
-from exportlist import write_if_changed
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-STANDARD = [
-    "puede_crear_parametros_por_defecto", "parametros_por_defecto", "panel_seleccion",
-    "anyade_seleccion", "copia", "destruye", "lee", "es_correcta", "configura", "graba",
-]
-STANDARD_SHAPE = {
-    "puede_crear_parametros_por_defecto": 1, "parametros_por_defecto": 2, "panel_seleccion": 8,
-    "anyade_seleccion": 9, "copia": 10, "destruye": 11, "lee": 12, "es_correcta": 16,
-    "configura": 17, "graba": 18,
-}
+from qngen import literals, output  # noqa: E402
+from qngen.output import QnError  # noqa: E402
+
 FORMS = {"zero": 0, "caller": 1, "double": 2, "whole": 1}
-SUFFIX = {
-    21: "{d}_valores_compatibles", 22: "{d}_dimensiona_compatible",
-    23: "{d}_valores_extremo_compatibles", 24: "{d}_valores_extremo_compatibles",
-    25: "{d}_dimensiona_numerico_compatible", 26: "{d}_dimensiona_numerico_compatible",
-    27: "{d}_dimensiona_numerico_compatible", 28: "dimensiona", 29: "valor_{d}",
-    30: "valor_minimo_{d}", 31: "valor_maximo_{d}",
-}
-# Forms of the parameters of the default-creation and reading shapes.
-DATOS_SHAPES = {
-    "parametros_por_defecto": {2: ([], False), 3: ([], True), 4: (["zero"], False), 5: (["caller"], False),
-                               6: (["caller"], True), 7: (["caller", "caller"], False)},
-    "lee": {12: [], 13: ["zero"], 14: ["caller"], 15: ["caller", "caller"]},
-}
-
-
-class DataError(Exception):
-    pass
 
 
 def fail(where, msg):
-    raise DataError(f"{where}: {msg}")
+    raise QnError(msg, where)
+
+
+# ---------------------------------------------------------------- call forms
+
+def _w(first, last):
+    return [f"w{i}" for i in range(first, last + 1)]
+
+
+def _one_dato(c, op, first, last, quality=False):
+    """Shapes 4, 5, 13, 14 (and 6 with quality): one parameter, fixed at 0 or the caller's w0."""
+    (n, i, f), = op.datos
+    if quality:
+        return _w(0, last), [c.fam, "w1", "0", c.dato(n, i, "palabra32(w0)", "kSinNumero", "nullptr"),
+                             "0"] + _w(2, last)
+    value = "0" if f == "zero" else "palabra32(w0)"
+    first = 0 if f == "zero" else 1
+    return _w(0, last), [c.fam, "0", c.dato(n, i, value, "kSinNumero", "nullptr"), "0"] + _w(first, last)
+
+
+def _two_datos(c, op, last):
+    (n1, i1, _), (n2, i2, _) = op.datos
+    return _w(0, last), [c.fam, "0", c.dato(n1, i1, "palabra32(w0)", "kSinNumero", "nullptr"),
+                         c.dato(n2, i2, "palabra32(w1)", "kSinNumero", "nullptr"), "0"] + _w(2, last)
+
+
+def _numeric(c, op, caller_w3):
+    n, i = op.dato
+    d = c.dato(n, i, "kSinValor", "w1_2", "nullptr")
+    if caller_w3:
+        return ["w0", "double w1_2"] + _w(3, 10), [c.fam, "w0", d, "w3"] + _w(4, 10)
+    return ["w0", "double w1_2"] + _w(3, 9), [c.fam, "w0", d, "0"] + _w(3, 9)
+
+
+def _dimensiona(c, op):
+    params, ds, k = ["w0"], [], 1
+    for name, index, form in op.datos:
+        if form == "zero":
+            ds.append(c.dato(name, index, "0", "kSinNumero", "nullptr"))
+        elif form == "caller":
+            ds.append(c.dato(name, index, f"palabra32(w{k})", "kSinNumero", "nullptr"))
+            params.append(f"w{k}")
+        elif form == "whole":
+            ds.append(c.dato(name, index, "kSinValor", f"entero_a_double(w{k})", "nullptr"))
+            params.append(f"w{k}")
+        else:
+            ds.append(c.dato(name, index, "kSinValor", f"w{k}_{k + 1}", "nullptr"))
+            params.append(f"double w{k}_{k + 1}")
+        k += FORMS[form]
+    return params + _w(k, k + 6), [c.fam, "w0"] + ds + ["0"] + _w(k, k + 6)
+
+
+class Shape:
+    """One call form: the export's suffix ({d} the parameter's name, {v} the
+    exported value's), the engine function (selecgen_<engine>; {k} the number
+    of parameters), the caller's words (None when they follow from the
+    parameters), the parameter forms of the standard operations that take
+    some, and the builder of (export parameters, engine arguments)."""
+
+    def __init__(self, suffix, engine, words, build, datos=None, alias=False):
+        self.suffix = suffix
+        self.engine = engine
+        self.words = words
+        self.build = build
+        self.datos = datos      # forms of the standard operation's parameters
+        self.alias = alias      # one function of the module under every family's name
+
+
+SHAPES = {
+    1: Shape("puede_crear_parametros_por_defecto", "puede_crear_seleccion_defecto", 2,
+             lambda c, op: (_w(0, 1), [c.fam] + _w(0, 1))),
+    2: Shape("parametros_por_defecto", "parametros_por_defecto_sin_datos", 7,
+             lambda c, op: (_w(0, 6), [c.fam, "0"] + _w(0, 6)), datos=[]),
+    3: Shape("parametros_por_defecto", "parametros_por_defecto_sin_datos_con_calidad", 8,
+             lambda c, op: (_w(0, 7), [c.fam, "w0", "0"] + _w(1, 7)), datos=[]),
+    4: Shape("parametros_por_defecto", "parametros_por_defecto_con_datos_1", 7,
+             lambda c, op: _one_dato(c, op, 0, 6), datos=["zero"]),
+    5: Shape("parametros_por_defecto", "parametros_por_defecto_con_datos_1", 8,
+             lambda c, op: _one_dato(c, op, 1, 7), datos=["caller"]),
+    6: Shape("parametros_por_defecto", "parametros_por_defecto_con_datos_1_con_calidad", 9,
+             lambda c, op: _one_dato(c, op, 2, 8, quality=True), datos=["caller"]),
+    7: Shape("parametros_por_defecto", "parametros_por_defecto_con_datos_2", 9,
+             lambda c, op: _two_datos(c, op, 8), datos=["caller", "caller"]),
+    8: Shape("panel_seleccion", "panel_seleccion", 12, lambda c, op: (_w(0, 11), [c.fam] + _w(0, 11))),
+    9: Shape("anyade_seleccion", "anyade_seleccion", 2, lambda c, op: (_w(0, 1), _w(0, 1)), alias=True),
+    10: Shape("copia", "copia_seleccion", 1, lambda c, op: (_w(0, 0), _w(0, 0)), alias=True),
+    11: Shape("destruye", "destruye_seleccion", 1, lambda c, op: (_w(0, 0), _w(0, 0)), alias=True),
+    12: Shape("lee", "lee_seleccion_sin_datos", 8,
+              lambda c, op: (_w(0, 7), [c.fam, "0"] + _w(0, 7)), datos=[]),
+    13: Shape("lee", "lee_seleccion_con_datos_1", 8, lambda c, op: _one_dato(c, op, 0, 7), datos=["zero"]),
+    14: Shape("lee", "lee_seleccion_con_datos_1", 9, lambda c, op: _one_dato(c, op, 1, 8), datos=["caller"]),
+    15: Shape("lee", "lee_seleccion_con_datos_2", 10, lambda c, op: _two_datos(c, op, 9),
+              datos=["caller", "caller"]),
+    16: Shape("es_correcta", "seleccion_es_correcta", 8, lambda c, op: (_w(0, 7), [c.fam] + _w(0, 7))),
+    17: Shape("configura", "configura_seleccion", 8, lambda c, op: (_w(0, 7), [c.fam] + _w(0, 7))),
+    18: Shape("graba", "graba_seleccion", 9, lambda c, op: (_w(0, 8), [c.fam] + _w(0, 8))),
+    19: Shape("{v}", "valor_double_define_exportable", 8,
+              lambda c, op: (_w(0, 7), [c.fam, "w0", c.text(op.suffix)] + _w(1, 7))),
+    20: Shape("{v}", "valor_string_define_exportable", 8,
+              lambda c, op: (_w(0, 7), [c.fam, "w0", c.text(op.suffix)] + _w(1, 7))),
+    21: Shape("{d}_valores_compatibles", "valores_compatibles", 8,
+              lambda c, op: (_w(0, 7), [c.fam, "w0", c.text(op.dato[0]), str(op.dato[1]),
+                                        f"&{op.table.ident}_valor_a_indice"] + _w(1, 7))),
+    22: Shape("{d}_dimensiona_compatible", "dimensiona_1", 9,
+              lambda c, op: (_w(0, 8), [c.fam, "w0", c.dato(*op.dato, "palabra32(w1)", "kSinNumero",
+                                                            f"&{op.table.ident}_indice_a_valor"),
+                                        "0"] + _w(2, 8))),
+    23: Shape("{d}_valores_extremo_compatibles", "valores_extremo_double_compatibles", 9,
+              lambda c, op: (_w(0, 8), [c.fam, "w0", c.text(op.dato[0]), str(op.dato[1])] + _w(1, 8))),
+    24: Shape("{d}_valores_extremo_compatibles", "valores_extremo_ulong_compatibles", 9,
+              lambda c, op: (_w(0, 8), [c.fam, "w0", c.text(op.dato[0]), str(op.dato[1])] + _w(1, 8))),
+    25: Shape("{d}_dimensiona_numerico_compatible", "dimensiona_1", 10, lambda c, op: _numeric(c, op, False)),
+    26: Shape("{d}_dimensiona_numerico_compatible", "dimensiona_1", 11, lambda c, op: _numeric(c, op, True)),
+    27: Shape("{d}_dimensiona_numerico_compatible", "dimensiona_1", 9,
+              lambda c, op: (_w(0, 8), [c.fam, "w0", c.dato(*op.dato, "kSinValor", "entero_a_double(w1)",
+                                                            "nullptr"), "0"] + _w(2, 8))),
+    28: Shape("dimensiona", "dimensiona_{k}", None, _dimensiona),
+    29: Shape("valor_{d}", "valor_seleccion", 6,
+              lambda c, op: (_w(0, 5), [c.fam, "w0", c.text(op.dato[0]),
+                                        f"&{op.table.ident}_valor_a_indice" if op.table else "nullptr"]
+                             + _w(1, 5))),
+    30: Shape("valor_minimo_{d}", "valor_minimo", 7,
+              lambda c, op: (_w(0, 6), [c.fam, "0", c.text(op.dato[0]), "0"] + _w(0, 6))),
+    31: Shape("valor_maximo_{d}", "valor_maximo", 7,
+              lambda c, op: (_w(0, 6), [c.fam, "0", c.text(op.dato[0]), "0"] + _w(0, 6))),
+}
+
+# The standard set, in order: each operation with its shapes (the first its default).
+STANDARD = {}
+for _shape in sorted(k for k in SHAPES if k <= 18):
+    STANDARD.setdefault(SHAPES[_shape].suffix, []).append(_shape)
+OWN_DATO_SHAPES = sorted(k for k in SHAPES if k > 20)
+
+
+def engine_function(op):
+    return "selecgen_" + SHAPES[op.shape].engine.format(k=len(op.datos))
 
 
 # ---------------------------------------------------------------- reading
@@ -188,7 +270,7 @@ class Family:
         vals = d.get("values", {})
         for kind, shape in (("number", 19), ("text", 20)):
             for v in vals.get(kind, []):
-                self.ops.append(Op(self, shape, v))
+                self.ops.append(Op(self, shape, SHAPES[shape].suffix.format(v=v)))
         for o in d.get("ops", []):
             self.read_op(o)
         names = [op.name for op in self.ops]
@@ -232,30 +314,27 @@ class Family:
         for w in without:
             if w not in STANDARD:
                 fail(self.where, f"{w!r} is not an operation of the standard set")
-        for op in STANDARD:
+        for op, shapes in STANDARD.items():
             if op in without:
                 continue
-            shape = STANDARD_SHAPE[op]
+            shape = shapes[0]
             datos = []
-            if op in DATOS_SHAPES:
+            if len(shapes) > 1:
                 entrada = std.get(op, {"shape": shape})
                 shape = entrada["shape"]
-                if shape not in DATOS_SHAPES[op]:
+                if shape not in shapes:
                     fail(self.where, f"shape {shape} is no form of {op}")
-                forms = DATOS_SHAPES[op][shape]
-                if isinstance(forms, tuple):
-                    forms = forms[0]
-                datos = self.read_datos(entrada.get("datos", []), forms, op)
-                if shape in (7, 15) and [i for _, i, _ in datos] != [0, 1]:
+                datos = self.read_datos(entrada.get("datos", []), SHAPES[shape].datos, op)
+                if len(datos) == 2 and [i for _, i, _ in datos] != [0, 1]:
                     fail(self.where, f"{op}: the two parameters take the indexes 0 and 1")
             self.ops.append(Op(self, shape, op, datos=datos))
         for k in std:
-            if k not in ("without", "parametros_por_defecto", "lee"):
+            if k != "without" and not (k in STANDARD and len(STANDARD[k]) > 1):
                 fail(self.where, f"unknown key {k!r} of the standard set")
 
     def read_op(self, o):
         shape = o.get("shape")
-        if shape not in SUFFIX:
+        if shape not in OWN_DATO_SHAPES:
             fail(self.where, f"bad shape {shape!r}")
         if shape == 28:
             datos = o.get("datos", [])
@@ -268,7 +347,7 @@ class Family:
                 if n in self.params and self.params[n] != k:
                     fail(self.where, f"dimensiona: {n!r} stands at {k}, its index is {self.params[n]}")
                 out.append((n, k, f))
-            self.ops.append(Op(self, 28, "dimensiona", datos=out))
+            self.ops.append(Op(self, 28, SHAPES[28].suffix, datos=out))
             return
         d = o.get("dato")
         if not isinstance(d, str) or not d:
@@ -294,7 +373,7 @@ class Family:
                 fail(self.where, f"shape {shape}: result must be 'double' or 'truncated'")
             kw["result"] = o["result"]
         index = None if shape in (29, 30, 31) else self.index_of(d)
-        self.ops.append(Op(self, shape, SUFFIX[shape].format(d=d), dato=(d, index), **kw))
+        self.ops.append(Op(self, shape, SHAPES[shape].suffix.format(d=d), dato=(d, index), **kw))
 
     def check_pairs(self):
         """Every shape-21 parameter has its shape 22, every shape-23/24 one its shape 25/26/27."""
@@ -351,7 +430,7 @@ class Module:
 def check_totals(modules, totals):
     def same(what, got, want):
         if got != want:
-            raise DataError(f"the selection modules have {got} {what}, the system has {want}")
+            raise QnError(f"the selection modules have {got} {what}, the system has {want}")
     fams = [f for m in modules for f in m.families]
     ops = [op for m in modules for op in m.ops]
     tables = [t for m in modules for t in m.tables]
@@ -368,81 +447,11 @@ def check_totals(modules, totals):
         same(f"exports of shape {shape}", sum(op.shape == int(shape) for op in ops), want)
     allnames = [f.name for f in fams]
     if len(set(allnames)) != len(allnames):
-        raise DataError("a family lives in two modules")
+        raise QnError("a family lives in two modules")
+
 
 
 # ---------------------------------------------------------------- writing
-
-def c_string(text):
-    """A C literal of the text's code page 1252 bytes; other than printable ASCII as octal."""
-    out = []
-    for b in text.encode("cp1252"):
-        c = chr(b)
-        if c in '"\\':
-            out.append("\\" + c)
-        elif 0x20 <= b < 0x7F:
-            out.append(c)
-        else:
-            out.append(f"\\{b:03o}")
-    return '"' + "".join(out) + '"'
-
-
-def engine_function(op):
-    r = op.shape
-    if r == 1:
-        return "selecgen_puede_crear_seleccion_defecto"
-    if r == 2:
-        return "selecgen_parametros_por_defecto_sin_datos"
-    if r == 3:
-        return "selecgen_parametros_por_defecto_sin_datos_con_calidad"
-    if r in (4, 5):
-        return "selecgen_parametros_por_defecto_con_datos_1"
-    if r == 6:
-        return "selecgen_parametros_por_defecto_con_datos_1_con_calidad"
-    if r == 7:
-        return "selecgen_parametros_por_defecto_con_datos_2"
-    if r == 8:
-        return "selecgen_panel_seleccion"
-    if r == 9:
-        return "selecgen_anyade_seleccion"
-    if r == 10:
-        return "selecgen_copia_seleccion"
-    if r == 11:
-        return "selecgen_destruye_seleccion"
-    if r == 12:
-        return "selecgen_lee_seleccion_sin_datos"
-    if r in (13, 14):
-        return "selecgen_lee_seleccion_con_datos_1"
-    if r == 15:
-        return "selecgen_lee_seleccion_con_datos_2"
-    if r == 16:
-        return "selecgen_seleccion_es_correcta"
-    if r == 17:
-        return "selecgen_configura_seleccion"
-    if r == 18:
-        return "selecgen_graba_seleccion"
-    if r == 19:
-        return "selecgen_valor_double_define_exportable"
-    if r == 20:
-        return "selecgen_valor_string_define_exportable"
-    if r == 21:
-        return "selecgen_valores_compatibles"
-    if r in (22, 25, 26, 27):
-        return "selecgen_dimensiona_1"
-    if r == 23:
-        return "selecgen_valores_extremo_double_compatibles"
-    if r == 24:
-        return "selecgen_valores_extremo_ulong_compatibles"
-    if r == 28:
-        return f"selecgen_dimensiona_{len(op.datos)}"
-    if r == 29:
-        return "selecgen_valor_seleccion"
-    if r == 30:
-        return "selecgen_valor_minimo"
-    if r == 31:
-        return "selecgen_valor_maximo"
-    raise AssertionError(r)
-
 
 class Writer:
     def __init__(self, module):
@@ -461,92 +470,20 @@ class Writer:
             self.texts[t] = ident
         return self.texts[t]
 
-    def words(self, first, last):
-        return [f"w{i}" for i in range(first, last + 1)]
-
     def dato(self, name, index, value, number, names):
         return f"dato({self.text(name)}, {index}, {value}, {number}, {names})"
 
     def signature_and_call(self, op):
-        """Parameters of the export and the engine arguments, in order."""
-        r = op.shape
-        fam = self.text(op.fam.name)
-        W = self.words
-        if r == 1:
-            return W(0, 1), [fam] + W(0, 1)
-        if r == 2:
-            return W(0, 6), [fam, "0"] + W(0, 6)
-        if r == 3:
-            return W(0, 7), [fam, "w0", "0"] + W(1, 7)
-        if r in (4, 5, 13, 14):
-            (n, i, f), = op.datos
-            value = "0" if f == "zero" else "palabra32(w0)"
-            first = 0 if f == "zero" else 1
-            last = first + (6 if r in (4, 5) else 7)
-            return W(0, last), [fam, "0", self.dato(n, i, value, "kSinNumero", "nullptr"), "0"] + W(first, last)
-        if r == 6:
-            (n, i, _), = op.datos
-            return W(0, 8), [fam, "w1", "0", self.dato(n, i, "palabra32(w0)", "kSinNumero", "nullptr"),
-                             "0"] + W(2, 8)
-        if r in (7, 15):
-            (n1, i1, _), (n2, i2, _) = op.datos
-            last = 8 if r == 7 else 9
-            return W(0, last), [fam, "0", self.dato(n1, i1, "palabra32(w0)", "kSinNumero", "nullptr"),
-                                self.dato(n2, i2, "palabra32(w1)", "kSinNumero", "nullptr"), "0"] + W(2, last)
-        if r == 8:
-            return W(0, 11), [fam] + W(0, 11)
-        if r == 12:
-            return W(0, 7), [fam, "0"] + W(0, 7)
-        if r in (16, 17):
-            return W(0, 7), [fam] + W(0, 7)
-        if r == 18:
-            return W(0, 8), [fam] + W(0, 8)
-        if r in (19, 20):
-            return W(0, 7), [fam, "w0", self.text(op.suffix)] + W(1, 7)
-        n, i = op.dato if op.dato else (None, None)
-        if r == 21:
-            return W(0, 7), [fam, "w0", self.text(n), str(i), f"&{op.table.ident}_valor_a_indice"] + W(1, 7)
-        if r == 22:
-            return W(0, 8), [fam, "w0", self.dato(n, i, "palabra32(w1)", "kSinNumero",
-                                                  f"&{op.table.ident}_indice_a_valor"), "0"] + W(2, 8)
-        if r in (23, 24):
-            return W(0, 8), [fam, "w0", self.text(n), str(i)] + W(1, 8)
-        if r == 25:
-            return ["w0", "double w1_2"] + W(3, 9), [
-                fam, "w0", self.dato(n, i, "kSinValor", "w1_2", "nullptr"), "0"] + W(3, 9)
-        if r == 26:
-            return ["w0", "double w1_2"] + W(3, 10), [
-                fam, "w0", self.dato(n, i, "kSinValor", "w1_2", "nullptr"), "w3"] + W(4, 10)
-        if r == 27:
-            return W(0, 8), [fam, "w0", self.dato(n, i, "kSinValor", "entero_a_double(w1)", "nullptr"),
-                             "0"] + W(2, 8)
-        if r == 28:
-            params = ["w0"]
-            ds = []
-            k = 1
-            for name, index, form in op.datos:
-                if form == "zero":
-                    ds.append(self.dato(name, index, "0", "kSinNumero", "nullptr"))
-                elif form == "caller":
-                    ds.append(self.dato(name, index, f"palabra32(w{k})", "kSinNumero", "nullptr"))
-                    params.append(f"w{k}")
-                    k += 1
-                elif form == "whole":
-                    ds.append(self.dato(name, index, "kSinValor", f"entero_a_double(w{k})", "nullptr"))
-                    params.append(f"w{k}")
-                    k += 1
-                else:
-                    ds.append(self.dato(name, index, "kSinValor", f"w{k}_{k + 1}", "nullptr"))
-                    params.append(f"double w{k}_{k + 1}")
-                    k += 2
-            params += W(k, k + 6)
-            return params, [fam, "w0"] + ds + ["0"] + W(k, k + 6)
-        if r == 29:
-            t = f"&{op.table.ident}_valor_a_indice" if op.table else "nullptr"
-            return W(0, 5), [fam, "w0", self.text(n), t] + W(1, 5)
-        if r in (30, 31):
-            return W(0, 6), [fam, "0", self.text(n), "0"] + W(0, 6)
-        raise AssertionError(r)
+        """Parameters of the export and the engine arguments, in order, checked
+        against the shape's number of caller words."""
+        self.fam = self.text(op.fam.name)
+        shape = SHAPES[op.shape]
+        params, args = shape.build(self, op)
+        words = sum(2 if p.startswith("double ") else 1 for p in params)
+        want = shape.words if shape.words is not None else 8 + sum(FORMS[f] for _, _, f in op.datos)
+        if words != want:
+            raise AssertionError(f"{op.name}: {words} words, shape {op.shape} takes {want}")
+        return params, args
 
     @staticmethod
     def params_decl(params):
@@ -558,13 +495,16 @@ class Writer:
     def write(self):
         m = self.m
         body = []
-        # Shapes 9 to 11: one function of the module under every family's name.
-        shared = {9: ("anyade_seleccion", ["w0", "w1"]), 10: ("copia", ["w0"]), 11: ("destruye", ["w0"])}
-        for shape, (suffix, ws) in shared.items():
-            body.append(f"extern \"C\" __attribute__((visibility(\"hidden\"))) uintptr_t {m.name}_{suffix}("
-                        f"{self.params_decl(ws)}) {{")
-            body.append(f"    return {engine_function_by_shape(shape)}({', '.join(ws)});")
-            body.append("}")
+        # One function of the module under every family's name.
+        shared = {}
+        for number, shape in SHAPES.items():
+            if shape.alias:
+                ws, _ = shape.build(self, None)
+                shared[number] = (shape.suffix, ws)
+                body.append(f"extern \"C\" __attribute__((visibility(\"hidden\"))) uintptr_t "
+                            f"{m.name}_{shape.suffix}({self.params_decl(ws)}) {{")
+                body.append(f"    return selecgen_{shape.engine}({', '.join(ws)});")
+                body.append("}")
         body.append("")
         for fam in m.families:
             body.append(f"// {fam.name}")
@@ -596,12 +536,12 @@ class Writer:
             if fam.name not in labels:
                 labels[fam.name] = f"kEtiqueta{len(labels)}"
                 tables.append(f"constexpr char {labels[fam.name]}[] = "
-                              f"{c_string(fam.name + ' (' + m.label_module + ')')};")
+                              f"{literals.c_string(fam.name + ' (' + m.label_module + ')')};")
             lab = labels[fam.name]
             tables.append(f"// {fam.name}, \"{t.param}\"")
             tables.append(f"constexpr const char* {t.ident}_nombres[] = {{")
             for v in t.values:
-                tables.append(f"    {c_string(v)},")
+                tables.append(f"    {literals.c_string(v)},")
             tables.append("};")
             if t.i2v is not None:
                 tables.append(f"const char* {t.ident}_indice_a_valor(uint32_t indice) {{")
@@ -622,45 +562,33 @@ class Writer:
         if m.tables:
             head.append('#include "support/tablas.h"')
         head += ["", "using namespace opciones;", "", "namespace {", ""]
-        texts = [f"constexpr char {ident}[] = {c_string(t)};" for t, ident in self.texts.items()]
+        texts = [f"constexpr char {ident}[] = {literals.c_string(t)};" for t, ident in self.texts.items()]
         out = head + texts + [""] + tables + ["", "}  // namespace", ""] + body
         return "\n".join(out)
 
 
-def engine_function_by_shape(shape):
-    return {9: "selecgen_anyade_seleccion", 10: "selecgen_copia_seleccion", 11: "selecgen_destruye_seleccion"}[shape]
-
-
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--totals", required=True)
-    ap.add_argument("--data", required=True)
-    ap.add_argument("--cmake")
-    ap.add_argument("--out")
-    ap.add_argument("--exports")
+def main(argv):
+    ap = output.parser(__doc__)
+    for opt in ("--totals", "--data", "--out-dir", "--exports-dir", "--maps-dir", "--cmake"):
+        ap.add_argument(opt, required=True)
     ap.add_argument("modules", nargs="+")
-    a = ap.parse_args()
-    try:
-        with open(a.totals, encoding="utf-8") as f:
-            totals = json.load(f)
-        modules = [Module(n, os.path.join(a.data, n, n + ".json")) for n in a.modules]
-        check_totals(modules, totals)
-    except DataError as e:
-        sys.exit(f"gen_options.py: {e}")
-    except (OSError, ValueError, KeyError, TypeError) as e:
-        sys.exit(f"gen_options.py: unreadable data: {e!r}")
-    if a.cmake:
-        lines = ["# Written by gen_options.py; do not edit."]
-        for m in modules:
-            lines.append(f"set(QN_OPTCORE_FUNCS_{m.name} {' '.join(m.engine_functions())})")
-            lines.append(f"set(QN_TABLES_{m.name} {1 if m.tables else 0})")
-        write_if_changed(a.cmake, "\n".join(lines) + "\n")
-    if a.out:
-        for m in modules:
-            write_if_changed(os.path.join(a.out, m.name + ".cpp"), Writer(m).write())
-            write_if_changed(os.path.join(a.exports, m.name + ".exports"),
-                             "\n".join(op.name for op in m.ops) + "\n")
+    a = ap.parse_args(argv)
+    with open(a.totals, encoding="utf-8") as f:
+        totals = json.load(f)
+    modules = [Module(n, os.path.join(a.data, n, n + ".json")) for n in a.modules]
+    check_totals(modules, totals)
+    records, extra = [], []
+    for m in modules:
+        cpp = os.path.join(a.out_dir, m.name + ".cpp")
+        output.write_if_changed(cpp, Writer(m).write())
+        records.append(output.Library(m.name, [op.name for op in m.ops], [cpp],
+                                      {"optcore": m.engine_functions()}))
+        extra.append(f"set(QN_TABLES_{m.name} {1 if m.tables else 0})")
+    output.write_libraries(records, a.exports_dir, a.maps_dir, a.cmake, "options", "\n".join(extra) + "\n")
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        output.run(main)
+    except (ValueError, KeyError, TypeError) as e:
+        sys.exit(f"gen_options.py: unreadable data: {e!r}")

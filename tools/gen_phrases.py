@@ -1,81 +1,63 @@
 #!/usr/bin/env python3
-"""Writes the C++ source and the export list of one phrase module.
+"""Writes the phrase modules from one table of phrases.
 
-Usage: gen_phrases.py <phrases.txt> <module> <out.cpp> <out.exports>
+  gen_phrases.py --data phrases.txt --out-dir D --exports-dir D --maps-dir D --cmake F MODULE...
+
+writes, for every module (which must be exactly those named), <module>.cpp, its
+export list and version script, and the CMake fragment F (QN_SOURCES_<module>).
+
+  gen_phrases.py <phrases.txt> <module> <out.cpp> <out.exports>
+
+writes the source and export list of one module (at build time).
 
 The phrase file (UTF-8) is read whole and checked whole, so that every module
 is generated from a consistent table:
 
-    module <name> <chapter letter>    (or: standin <name>)
+    module <name> <chapter letter>     (or: standin <name>)
     <PREFIX>_TXT_<key>
-      es: <Spanish text>
-      fr: <own French text>        or  fr = es
-      pt: <own Portuguese text>    or  pt = es | pt = fr
-      ca: <own Catalan text>       or  ca = es | ca = fr | ca = pt
-      gl: <own Galician text>      or  gl = es | gl = fr | gl = pt | gl = ca
+      es: <Castellano text>
+      fr: <own Frances text>       or  fr = es
+      br: <own Brasileiro text>    or  br = es | br = fr
+      ca: <own Catalan text>       or  ca = es | ca = fr | ca = br
+      gl: <own Gallego text>       or  gl = es | gl = fr | gl = br | gl = ca
 
-A language without a line shows the Spanish text.  "<lang> = <lang>" states that
-the text is that of a lower slot, whose pointer it then shares.  Texts are
-printf-style formats as they are handed out: "%s" a placeholder, "%%" one
-percent sign, a double-quote character stands for itself.
+Every export of a module begins with its chapter letter; a stand-in's exports
+have a prefix of capitals and digits. A slot without a line shows its fallback (Portugues the Brasileiro text, every
+other slot the Castellano text). "<slot> = <slot>" states that the text is that
+of a lower slot. Texts are formats of concaten_nousar_printf as they are handed
+out: "%s" a placeholder, "%%" one percent sign.
 
-Each phrase function stores fourteen pointers: Castellano es, Frances fr,
-Brasileiro and Portugues pt, Catalan ca, Gallego gl, every other slot es.  A slot
-whose text equals that of a lower slot takes the lower slot's pointer, and every
-distinct text of the module is stored once, as code page 1252 bytes.
+Each phrase function stores fourteen pointers, one per slot; every distinct
+text of a module is stored once, as code page 1252 bytes.
 """
 import os
 import re
 import sys
 
-from exportlist import write_if_changed
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-LANGS = ("es", "fr", "pt", "ca", "gl")
-# Language of each of the fourteen slots (Castellano .. Aleman).
-SLOT_LANG = ("es", "fr", "pt", "pt", "ca", "es", "es", "es", "es", "gl", "es", "es", "es", "es")
+from qngen import literals, output, texts  # noqa: E402
+from qngen.output import QnError, at  # noqa: E402
+
+KEYS = ("es", "fr", "br", "ca", "gl")      # the slots a phrase may give
+LANGS = KEYS
 NAME_RE = re.compile(r"^([A-Z]{1,3})_TXT_([A-Za-z0-9_]+)$")
 STANDIN_NAME_RE = re.compile(r"^([A-Z][A-Z0-9]*)_TXT_([A-Za-z0-9_]+)$")
-PERCENT_RE = re.compile(r"%(.?)")
-
-
-class PhraseError(Exception):
-    pass
+PhraseError = QnError
+FORMATTER = "concaten_nousar_printf"
 
 
 class Phrase:
-    def __init__(self, name, module, line):
+    def __init__(self, name, module, where):
         self.name = name
         self.module = module
-        self.line = line
-        self.own = {}    # lang -> text of its own
-        self.same = {}   # lang -> lower lang whose text it repeats
+        self.where = where
+        self.own = {}    # key -> text of its own
+        self.same = {}   # key -> lower key whose text it repeats
 
-    def text(self, lang):
-        if lang in self.own:
-            return self.own[lang]
-        if lang in self.same:
-            return self.text(self.same[lang])
-        return self.own["es"]
-
-
-def placeholders(text, where):
-    """Number of "%s" of a text; any other conversion is an error."""
-    count = 0
-    for m in PERCENT_RE.finditer(text.replace("%%", "")):
-        if m.group(1) != "s":
-            raise PhraseError(f"{where}: stray '%' in {text!r}")
-        count += 1
-    return count
-
-
-def cp1252(text, where):
-    try:
-        data = text.encode("cp1252")
-    except UnicodeEncodeError as e:
-        raise PhraseError(f"{where}: {text[e.start:e.end]!r} is not in code page 1252") from None
-    if any(b < 0x20 or b == 0x7F for b in data):
-        raise PhraseError(f"{where}: control character in {text!r}")
-    return data
+    def text(self, key):
+        """The text the slot of `key` shows."""
+        return texts.resolve(self.own, self.same, self.where)[texts.slot_index(key, self.where)]
 
 
 def parse(path):
@@ -85,136 +67,138 @@ def parse(path):
     current = None
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
-            where = f"{path}:{number}"
+            where = at(path, number)
             line = raw.rstrip("\n")
             if not line.strip() or line.lstrip().startswith("#"):
                 continue
             if line != line.rstrip():
-                raise PhraseError(f"{where}: trailing blank")
+                raise QnError("trailing blank", where)
             if line.startswith("module ") or line.startswith("standin "):
                 parts = line.split()
                 if parts[0] == "standin":
                     if len(parts) != 2 or not re.fullmatch(r"[a-z][a-z0-9_]*", parts[1]):
-                        raise PhraseError(f"{where}: expected 'standin <name>'")
+                        raise QnError("expected 'standin <name>'", where)
                     parts.append(None)
                 elif len(parts) != 3 or not re.fullmatch(r"[A-Z]", parts[2]):
-                    raise PhraseError(f"{where}: expected 'module <name> <letter>'")
+                    raise QnError("expected 'module <name> <letter>'", where)
                 if parts[1] in modules:
-                    raise PhraseError(f"{where}: module {parts[1]} given twice")
+                    raise QnError(f"module {parts[1]} given twice", where)
+                literals.check_ident(parts[1], where, "module name")
                 modules[parts[1]] = parts[2]
                 current_module = parts[1]
                 current = None
                 continue
             if not line[0].isspace():
                 if current_module is None:
-                    raise PhraseError(f"{where}: phrase before any module line")
+                    raise QnError("phrase before any module line", where)
                 letter = modules[current_module]
                 m = (NAME_RE if letter else STANDIN_NAME_RE).match(line)
                 if not m:
-                    raise PhraseError(f"{where}: bad phrase name {line!r}")
+                    raise QnError(f"bad phrase name {line!r}", where)
                 if letter and not m.group(1).startswith(letter):
-                    raise PhraseError(f"{where}: {line} does not begin with the chapter letter "
-                                      f"{modules[current_module]} of {current_module}")
-                current = Phrase(line, current_module, number)
+                    raise QnError(f"{line} does not begin with the chapter letter "
+                                  f"{modules[current_module]} of {current_module}", where)
+                current = Phrase(line, current_module, where)
                 phrases.append(current)
                 continue
             if current is None:
-                raise PhraseError(f"{where}: text outside a phrase")
+                raise QnError("text outside a phrase", where)
             body = line.strip()
             own = re.fullmatch(r"([a-z]{2}): (.+)", body)
             m = own or re.fullmatch(r"([a-z]{2}) = ([a-z]{2})", body)
-            if not m or m.group(1) not in LANGS:
-                raise PhraseError(f"{where}: expected '<lang>: <text>' or '<lang> = <lang>'")
-            lang = m.group(1)
-            if lang in current.own or lang in current.same:
-                raise PhraseError(f"{where}: {lang} given twice for {current.name}")
+            if not m or m.group(1) not in KEYS:
+                raise QnError(f"expected '<slot>: <text>' or '<slot> = <slot>', slots {', '.join(KEYS)}",
+                              where)
+            key = m.group(1)
+            if key in current.own or key in current.same:
+                raise QnError(f"{key} given twice for {current.name}", where)
             if own:
-                current.own[lang] = m.group(2)
+                current.own[key] = m.group(2)
             else:
-                other = m.group(2)
-                if other not in LANGS or LANGS.index(other) >= LANGS.index(lang):
-                    raise PhraseError(f"{where}: {lang} can only repeat a lower language")
-                current.same[lang] = other
+                if m.group(2) not in KEYS:
+                    raise QnError(f"{key} can only repeat one of {', '.join(KEYS)}", where)
+                current.same[key] = m.group(2)
     return modules, phrases
 
 
 def check(modules, phrases):
+    """Every phrase's fourteen texts, checked: slot rules, own-text rule, the same
+    placeholders in every slot, code page 1252."""
     seen = {}
+    resolved = {}
     for p in phrases:
-        where = f"{p.name} (line {p.line})"
         if p.name in seen:
-            raise PhraseError(f"{where}: also at line {seen[p.name]}")
-        seen[p.name] = p.line
-        if "es" not in p.own:
-            raise PhraseError(f"{where}: no Spanish text")
-        for lang, other in p.same.items():
+            raise QnError(f"{p.name} also at {seen[p.name]}", p.where)
+        seen[p.name] = p.where
+        for key, other in p.same.items():
             if other != "es" and other not in p.own and other not in p.same:
-                raise PhraseError(f"{where}: {lang} = {other} has nothing to repeat")
-        counts = {placeholders(p.text(lang), f"{where} {lang}") for lang in LANGS}
-        if len(counts) != 1:
-            raise PhraseError(f"{where}: languages differ in their number of '%s'")
-        for lang in LANGS:
-            cp1252(p.text(lang), f"{where} {lang}")
-        # A text of its own must not repeat another language's text by accident.
-        for lang, text in p.own.items():
-            for other in p.own:
-                if other != lang and p.own[other] == text:
-                    raise PhraseError(f"{where}: own {lang} text equals the {other} text; "
-                                      f"write '{max(lang, other, key=LANGS.index)} = "
-                                      f"{min(lang, other, key=LANGS.index)}' if that is meant")
+                raise QnError(f"{key} = {other} has nothing to repeat", p.where)
+        slots = texts.resolve(p.own, p.same, p.where)
+        texts.check_own(p.own, p.where)
+        texts.check_placeholders(slots, FORMATTER, p.where)
+        resolved[p.name] = texts.encode_slots(slots, where=p.where)
     used = {p.module for p in phrases}
     for m in modules:
         if m not in used:
-            raise PhraseError(f"module {m} has no phrases")
+            raise QnError(f"module {m} has no phrases")
+    return resolved
 
 
-def c_literal(data):
-    out = []
-    for b in data:
-        if 0x20 <= b < 0x7F and chr(b) not in '"\\?':
-            out.append(chr(b))
-        else:
-            out.append(f"\\{b:03o}")
-    return '"' + "".join(out) + '"'
-
-
-def generate(module, phrases, data_name):
-    pool = {}      # cp1252 bytes -> identifier
-    literals = []
+def generate(module, phrases, resolved, data_name):
+    pool = {}      # bytes -> identifier
+    lines = []
     functions = []
     for p in phrases:
-        slots = []
-        for lang in SLOT_LANG:
-            data = p.text(lang).encode("cp1252")
+        body = []
+        for slot, data in zip(texts.C_SLOTS, resolved[p.name]):
             if data not in pool:
                 pool[data] = f"k{len(pool)}"
-                literals.append(f"const char {pool[data]}[] = {c_literal(data)};")
-            slots.append(pool[data])
-        body = "".join(f"    tabla->textos[{i}] = {ident};\n" for i, ident in enumerate(slots))
-        functions.append(f"QN_EXPORT void {p.name}(TextosIdiomaC_t* tabla) {{\n{body}}}\n")
+                lines.append(f"const char {pool[data]}[] = {literals.c_bytes(data)};")
+            body.append(f"    tabla->textos[{slot}] = {pool[data]};\n")
+        functions.append(f"QN_EXPORT void {p.name}(TextosIdiomaC_t* tabla) {{\n{''.join(body)}}}\n")
     return (f"// Generated by gen_phrases.py from {data_name}: the phrase functions of {module}.\n"
             "// Each stores the fourteen pointers of its phrase, one per language slot.\n"
             '#include "common/qntypes.h"\n\n'
-            "namespace {\n" + "\n".join(literals) + "\n}  // namespace\n\n" + "\n".join(functions))
+            "namespace {\n" + "\n".join(lines) + "\n}  // namespace\n\n" + "\n".join(functions))
 
 
-def main():
-    if len(sys.argv) != 5:
-        raise SystemExit(__doc__.split("\n\n")[1])
-    data_path, module, out_cpp, out_exports = sys.argv[1:]
-    try:
-        modules, phrases = parse(data_path)
-        check(modules, phrases)
-        if module not in modules:
-            raise PhraseError(f"unknown module {module}")
-    except PhraseError as e:
-        raise SystemExit(f"gen_phrases: {e}")
+def one_module(argv):
+    """The build-time form: one module's source and export list."""
+    data, module, out_cpp, out_exports = argv
+    modules, phrases = parse(data)
+    resolved = check(modules, phrases)
+    if module not in modules:
+        raise QnError(f"unknown module {module}", data)
     mine = [p for p in phrases if p.module == module]
-    data_name = os.path.basename(data_path)
-    write_if_changed(out_cpp, generate(module, mine, data_name))
-    write_if_changed(out_exports, f"# Phrase functions of {module}, generated from {data_name}.\n"
-                     + "".join(p.name + "\n" for p in mine))
+    data_name = os.path.basename(data)
+    output.write_if_changed(out_cpp, generate(module, mine, resolved, data_name))
+    output.write_if_changed(out_exports, output.export_list(
+        [p.name for p in mine], f"Phrase functions of {module}, generated from {data_name}."))
+
+
+def main(argv):
+    if len(argv) == 4 and not argv[0].startswith("-"):
+        return one_module(argv)
+    ap = output.parser(__doc__)
+    for opt in ("--data", "--out-dir", "--exports-dir", "--maps-dir", "--cmake"):
+        ap.add_argument(opt, required=True)
+    ap.add_argument("modules", nargs="+")
+    a = ap.parse_args(argv)
+    modules, phrases = parse(a.data)
+    resolved = check(modules, phrases)
+    if sorted(modules) != sorted(a.modules):
+        raise QnError(f"the table has the modules {', '.join(sorted(modules))}, "
+                      f"the build names {', '.join(sorted(a.modules))}", a.data)
+    data_name = os.path.basename(a.data)
+    records = []
+    for module in a.modules:
+        mine = [p for p in phrases if p.module == module]
+        cpp = os.path.join(a.out_dir, module + ".cpp")
+        output.write_if_changed(cpp, generate(module, mine, resolved, data_name))
+        records.append(output.Library(module, [p.name for p in mine], [cpp],
+                                      title=f"Phrase functions of {module}, generated from {data_name}."))
+    output.write_libraries(records, a.exports_dir, a.maps_dir, a.cmake, "phrases")
 
 
 if __name__ == "__main__":
-    main()
+    output.run(main)
