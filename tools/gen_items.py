@@ -1,37 +1,38 @@
 #!/usr/bin/env python3
 """Generates the work-item modules and the item engine's generated stand-ins.
 
-Commands:
-  modulo        item module <name>_tarif from its data file (C++ and export list)
-  importaciones what an item module imports, for CMake (one "library function" a line)
-  especificaciones, normativas
-                the technical-section functions of itemspecs / itemrules
-                for a list of item codes
-  opciones      an outside option module: <family>_anyade_seleccion per family
+Every command writes its libraries' sources, export lists, version scripts and
+a CMake fragment (QN_SOURCES_<lib>, QN_IMPORTS_<lib>, QN_IMPORT_FUNCS_<lib>__<imported>):
+
+  gen_items.py --out-dir D --exports-dir D --maps-dir D --cmake F <command> ...
+    modulos DATA...       item modules <name>_tarif from their data files
+    especificaciones, normativas --modulo NAME --codigos FILE
+                          the technical-section functions of itemspecs / itemrules
+                          for a list of item codes
+    opciones --modulo NAME --familias FILE
+                          an outside option module: <family>_anyade_seleccion per family
 
 Data file of an item module (UTF-8 JSON):
   "modulo": module name; "textos": fillers by name, each {"es": ..., and any of
-  "fr", "br", "ca", "gl"} (a slot left out holds the Castellano text; Portugues
-  the Brasileiro); "listas_piezas": named part lists; "partidas": the items.
-  See items/README.md for every key of an item.
+  "fr", "br", "ca", "gl"} (a slot left out shows its fallback: Portugues the
+  Brasileiro text, the others the Castellano text); "listas_piezas": named part
+  lists; "partidas": the items. See items/README.md for every key of an item.
 """
-import argparse
 import json
 import os
 import re
 import sys
 
-from exportlist import read_list, write_if_changed
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-# Language slots, in slot order; each takes the text of one data key.
-SLOTS = [
-    ("RANURA_CASTELLANO", "es"), ("RANURA_FRANCES", "fr"), ("RANURA_BRASILEIRO", "br"),
-    ("RANURA_PORTUGUES", "br"), ("RANURA_CATALAN", "ca"), ("RANURA_ITALIANO", "es"),
-    ("RANURA_ARGENTINO", "es"), ("RANURA_MEXICANO", "es"), ("RANURA_INGLES", "es"),
-    ("RANURA_GALLEGO", "gl"), ("RANURA_BULGARO", "es"), ("RANURA_RUMANO", "es"),
-    ("RANURA_CHINO", "es"), ("RANURA_ALEMAN", "es"),
-]
+from qngen import lists, literals, output, texts  # noqa: E402
+from qngen.output import QnError  # noqa: E402
+
+DataError = QnError
+# The slots a filler may give a text of its own.
 OWN_KEYS = ("fr", "br", "ca", "gl")
+# The formatter of the item texts.
+FORMATTER = "concaten_nousar_printf"
 UNITS = {"ud": "unidades_ud", "m2": "unidades_m2", "m": "unidades_m", "kg": "unidades_kg"}
 GROUPS = ("materiales", "maquinaria", "mano_de_obra", "otros_conceptos", "residuos")
 # Technical sections of words 9-18 and 22: (prefix, suffix) around the code.
@@ -43,42 +44,18 @@ SECCIONES = [
     ("critmedi", "critmedi_proyecto"),
 ]
 SECCION_OBRA = ("critmobr", "critmedi_obra")
-IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+IDENT = literals.IDENT
 CODE = re.compile(r"^[A-Z]{3}[0-9]{3}$")
 
 
-class DataError(Exception):
-    pass
-
-
 def c_text(s):
-    """A C literal of the code-page-1252 bytes of s; every byte outside printable
-    ASCII, and the quote, backslash and question mark, as a 3-digit octal escape."""
-    try:
-        data = s.encode("cp1252")
-    except UnicodeEncodeError as e:
-        raise DataError(f"text not in code page 1252: {s!r}") from e
-    out = []
-    for b in data:
-        if 0x20 <= b < 0x7F and b not in (0x22, 0x5C, 0x3F):
-            out.append(chr(b))
-        else:
-            out.append("\\%03o" % b)
-    return '"' + "".join(out) + '"'
+    """A C literal of the code-page-1252 bytes of s."""
+    return literals.c_string(s)
 
 
 def places(fmt):
-    """Number of "%s" places of a format ("%%" is a percent sign)."""
-    n, i = 0, 0
-    while i < len(fmt):
-        if fmt.startswith("%%", i):
-            i += 2
-        elif fmt.startswith("%s", i):
-            n += 1
-            i += 2
-        else:
-            i += 1
-    return n
+    """Number of arguments of a format; a "%" the formatter does not consume is text."""
+    return texts.placeholders(fmt, FORMATTER, strict=False)
 
 
 def c_double(v):
@@ -157,19 +134,14 @@ class Module:
         unknown = set(t) - {"es", *OWN_KEYS}
         if unknown:
             raise DataError(f"filler {name!r}: unknown slots {sorted(unknown)}")
-        n = places(t["es"])
-        for k in OWN_KEYS:
-            if k in t:
-                if t[k] == t["es"]:
-                    raise DataError(f"filler {name!r}: the {k} text repeats the Castellano text")
-                if places(t[k]) != n:
-                    raise DataError(f"filler {name!r}: the {k} text has {places(t[k])} places, "
-                                    f"the Castellano text {n}")
+        where = f"filler {name!r}"
+        texts.check_own(t, where)
+        texts.check_placeholders(t, FORMATTER, where, strict=False)
+        slot_texts = texts.resolve(t, where=where)
         cname = f"relleno_{len(self.fillers) + 1}"
         self.fillers[name] = cname
         lines = []
-        for slot, key in SLOTS:
-            text = t.get(key, t["es"])
+        for slot, text in zip(texts.C_SLOTS, slot_texts):
             lines.append(f"    t->textos[{slot}] = {self.static_text(text)};")
         self.funcs.append(f"// {name}\nvoid {cname}(TextosIdiomaC_t* t) {{\n" + "\n".join(lines) + "\n}\n")
         return cname
@@ -433,9 +405,6 @@ class Module:
             f"// Generated from the data of {self.name}; do not edit.",
             "#include <cstdint>",
             "",
-            '#include "quonmem/quonmem.h"',
-            '#include "quonmsgs/quonmsgs.h"',
-            '#include "quonstr/quonstr.h"',
             '#include "common/qntypes.h"',
             '#include "constructores.h"',
             '#include "exprcalc/exprcalc.h"',
@@ -443,6 +412,8 @@ class Module:
             '#include "itemcore/itemcore.h"',
             '#include "keymap/keymap.h"',
             '#include "layoutkit/layoutkit.h"',
+            '#include "quonmem/quonmem.h"',
+            '#include "quonmsgs/quonmsgs.h"',
             '#include "quonstr/quonstr.h"',
             '#include "unitcost/unitcost.h"',
             '#include "utilbox/unidades.h"',
@@ -467,31 +438,31 @@ class Module:
 
 def load(path):
     with open(path, encoding="utf-8") as f:
-        return json.load(f)
+        try:
+            return json.load(f)
+        except ValueError as e:
+            raise QnError(f"not JSON: {e}", path) from None
 
 
-def cmd_modulo(a):
-    m = Module(load(a.datos))
-    m.generate()
-    write_if_changed(a.out_cpp, m.cpp())
-    write_if_changed(a.out_exports, "\n".join(m.export_names) + "\n")
-
-
-def cmd_importaciones(a):
-    m = Module(load(a.datos))
-    m.generate()
-    lines = []
-    for lib in sorted(m.imports):
-        lines.append(lib + " " + ",".join(m.imports[lib]))
-    sys.stdout.write("\n".join(lines) + "\n")
+def cmd_modulos(a):
+    records = []
+    for path in a.datos:
+        try:
+            m = Module(load(path))
+            m.generate()
+        except QnError as e:
+            raise QnError(e.message, e.where or path) if e.where else QnError(e.message, path)
+        except (KeyError, TypeError, ValueError) as e:
+            raise QnError(f"bad data: {e!r}", path)
+        cpp = os.path.join(a.out_dir, m.name + ".cpp")
+        output.write_if_changed(cpp, m.cpp())
+        records.append(output.Library(m.name, m.export_names, [cpp],
+                                      {lib: m.imports[lib] for lib in sorted(m.imports)}))
+    output.write_libraries(records, a.exports_dir, a.maps_dir, a.cmake, "items")
 
 
 def read_codes(path):
-    codes = read_list(path)
-    for c in codes:
-        if not CODE.match(c):
-            raise DataError(f"{path}: bad item code {c!r}")
-    return codes
+    return lists.read_list(path, CODE, "item code")
 
 
 def section_functions(names, what):
@@ -502,30 +473,26 @@ def section_functions(names, what):
     return "\n".join(out) + "\n"
 
 
+def write_standin(a, text, names):
+    cpp = os.path.join(a.out_dir, a.modulo + ".cpp")
+    output.write_if_changed(cpp, text)
+    output.write_libraries([output.Library(a.modulo, names, [cpp])], a.exports_dir, a.maps_dir, a.cmake)
+
+
 def cmd_especificaciones(a):
     names = [f"{p}_{c.lower()}_{s}" for c in read_codes(a.codigos) for p, s in SECCIONES + [SECCION_OBRA]]
-    write_if_changed(a.out_cpp, section_functions(names, "Technical sections of the work items"))
-    write_if_changed(a.out_exports, "\n".join(names) + "\n")
+    write_standin(a, section_functions(names, "Technical sections of the work items"), names)
 
 
 def cmd_normativas(a):
     names = [f"normativ_{c.lower()}_normativa_de_aplicacion" for c in read_codes(a.codigos)]
-    write_if_changed(a.out_cpp, section_functions(names, "Regulations of the work items"))
-    write_if_changed(a.out_exports, "\n".join(names) + "\n")
-
+    write_standin(a, section_functions(names, "Regulations of the work items"), names)
 
 def cmd_opciones(a):
     mod = a.modulo
     if not IDENT.match(mod):
         raise DataError(f"bad module name {mod!r}")
-    fams = []
-    with open(a.familias, encoding="utf-8") as f:
-        for raw in f:
-            line = raw.split("#", 1)[0].strip()
-            if line:
-                if not IDENT.match(export_name(line)):
-                    raise DataError(f"{a.familias}: bad family {line!r}")
-                fams.append(line)
+    fams = lists.read_list(a.familias, re.compile(r"[a-z0-9_]+( [a-z0-9_]+)?"), "family")
     out = [
         "// Generated; do not edit.",
         "#include <cstdint>",
@@ -579,39 +546,29 @@ def cmd_opciones(a):
         "}",
     ]
     names += [f"{mod}_probe_num_llamadas", f"{mod}_probe_llamada", f"{mod}_probe_borra"]
-    write_if_changed(a.out_cpp, "\n".join(out) + "\n")
-    write_if_changed(a.out_exports, "\n".join(names) + "\n")
+    write_standin(a, "\n".join(out) + "\n", names)
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    sub = ap.add_subparsers(dest="cmd", required=True)
-    p = sub.add_parser("modulo")
-    p.add_argument("--datos", required=True)
-    p.add_argument("--out-cpp", required=True)
-    p.add_argument("--out-exports", required=True)
-    p.set_defaults(fn=cmd_modulo)
-    p = sub.add_parser("importaciones")
-    p.add_argument("--datos", required=True)
-    p.set_defaults(fn=cmd_importaciones)
+def main(argv):
+    ap = output.parser(__doc__)
+    for opt in ("--out-dir", "--exports-dir", "--maps-dir", "--cmake"):
+        ap.add_argument(opt, required=True)
+    sub = ap.add_subparsers(dest="command", required=True)
+    p = sub.add_parser("modulos")
+    p.add_argument("datos", nargs="+")
+    p.set_defaults(fn=cmd_modulos)
     for name, fn in (("especificaciones", cmd_especificaciones), ("normativas", cmd_normativas)):
         p = sub.add_parser(name)
+        p.add_argument("--modulo", required=True)
         p.add_argument("--codigos", required=True)
-        p.add_argument("--out-cpp", required=True)
-        p.add_argument("--out-exports", required=True)
         p.set_defaults(fn=fn)
     p = sub.add_parser("opciones")
     p.add_argument("--modulo", required=True)
     p.add_argument("--familias", required=True)
-    p.add_argument("--out-cpp", required=True)
-    p.add_argument("--out-exports", required=True)
     p.set_defaults(fn=cmd_opciones)
-    a = ap.parse_args()
-    try:
-        a.fn(a)
-    except (DataError, KeyError, TypeError, ValueError) as e:
-        raise SystemExit(f"gen_items: {getattr(a, 'datos', '') or ''}: {e}")
+    a = ap.parse_args(argv)
+    a.fn(a)
 
 
 if __name__ == "__main__":
-    main()
+    output.run(main)

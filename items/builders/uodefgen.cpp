@@ -1,12 +1,10 @@
 // The item definition: gathers the parts that the item's callbacks make.
 #include <cstdint>
 
-#include "quonmem/quonmem.h"
-#include "quonmsgs/quonmsgs.h"
-#include "quonstr/quonstr.h"
 #include "constructores.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
+#include "quonmsgs/quonmsgs.h"
 #include "quonstr/quonstr.h"
 #include "riskinfo/riskinfo.h"
 #include "vectkit/vectkit.h"

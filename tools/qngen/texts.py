@@ -81,8 +81,10 @@ def check_own(own, where=""):
                               f"write it as a repeat of {other} if that is meant", where)
 
 
-def conversions(text, formatter="concaten_nousar_printf", where=""):
-    """The conversion letters of a format, in order, as `formatter` consumes them."""
+def conversions(text, formatter="concaten_nousar_printf", where="", strict=True):
+    """The conversion letters of a format, in order, as `formatter` consumes them.
+    Any other "%" is an error when strict; otherwise it is text, as the
+    formatter prints it."""
     if formatter not in FORMATTERS:
         raise QnError(f"unknown formatter {formatter!r}", where)
     consumed = FORMATTERS[formatter]
@@ -97,25 +99,28 @@ def conversions(text, formatter="concaten_nousar_printf", where=""):
             pass
         elif nxt and nxt in consumed:
             out.append(nxt)
-        else:
+        elif strict:
             raise QnError(f"stray '%' in {text!r} ({formatter} takes "
                           + ", ".join("%" + c for c in consumed) + " and %%)", where)
+        else:
+            i += 1
+            continue
         i += 2
     return out
 
 
-def placeholders(text, formatter="concaten_nousar_printf", where=""):
+def placeholders(text, formatter="concaten_nousar_printf", where="", strict=True):
     """Number of arguments the format takes."""
-    return len(conversions(text, formatter, where))
+    return len(conversions(text, formatter, where, strict))
 
 
-def check_placeholders(texts, formatter="concaten_nousar_printf", where=""):
+def check_placeholders(texts, formatter="concaten_nousar_printf", where="", strict=True):
     """Number of arguments of an entry whose texts (a list in slot order, or a
     dict key -> text) must all take the same conversions."""
     items = texts.items() if isinstance(texts, dict) else zip(KEYS, texts)
     first = None
     for k, t in items:
-        c = conversions(t, formatter, f"{where} {k}".strip() if where else k)
+        c = conversions(t, formatter, f"{where} {k}".strip() if where else k, strict)
         if first is None:
             first = (k, c)
         elif c != first[1]:

@@ -140,6 +140,10 @@ class Texts(unittest.TestCase):
                           ("%x", "nousar_formatea"), ("% s", "concaten_nousar_printf")):
             with self.subTest(stray=text), self.assertRaises(QnError):
                 texts.placeholders(text, fmt)
+        # not strict, a "%" the formatter does not consume is text
+        for text, n in (("100 %", 0), ("%d de %s", 1), ("%", 0), ("%%%s", 1)):
+            with self.subTest(lenient=text):
+                self.assertEqual(texts.placeholders(text, strict=False), n)
 
     def test_every_slot_takes_the_same_conversions(self):
         self.assertEqual(texts.check_placeholders({"es": "%s-%d", "fr": "%s=%d"}, "nousar_formatea"), 2)
