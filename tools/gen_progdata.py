@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Writes the data embedded in a program: its picture (BMP), its icon (ICO) and
-its component list, as C++ byte arrays.
+its component list, as C++ byte arrays initialised from string-literal pieces.
 
 The artwork is drawn here: a brick wall under a roof line, in the palette of
 each format. Everything is deterministic, so the bytes only change with the
 inputs.
 """
-import argparse
+import os
 import struct
+import sys
 
-from exportlist import write_if_changed
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from qngen import lists, literals, output  # noqa: E402
+from qngen.output import QnError  # noqa: E402
 
 # 16-colour palette (B, G, R, 0) used by every palette image.
 PALETTE16 = [
@@ -107,7 +111,7 @@ def bmp_file(w, h, kind):
         dib = info_header(w, h, 4, 2, len(pixels), 16)
         pal = palette_bytes(16)
     else:
-        raise SystemExit(f"unknown picture format {kind}")
+        raise QnError(f"unknown picture format {kind}")
     offset = 14 + len(dib) + len(pal)
     head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
     return head + dib + pal + pixels
@@ -145,9 +149,9 @@ ICONS = {
 
 
 def counted(text):
-    b = text.encode("cp1252")
+    b = literals.encode(text)
     if len(b) > 0xFFFF:
-        raise SystemExit(f"text too long: {text[:40]}")
+        raise QnError(f"text too long: {text[:40]}")
     return struct.pack("<H", len(b)) + b
 
 
@@ -160,39 +164,29 @@ def component_block(program, names, date):
     return out
 
 
-def c_array(name, data):
-    lines = [f"extern const uint8_t {name}[{len(data)}] = {{"]
-    for i in range(0, len(data), 24):
-        lines.append("    " + ",".join(str(b) for b in data[i:i + 24]) + ",")
-    lines.append("};")
-    lines.append(f"extern const uint32_t {name}_longitud = {len(data)};")
-    return "\n".join(lines)
-
-
-def main():
-    ap = argparse.ArgumentParser()
+def main(argv):
+    ap = output.parser(__doc__)
     ap.add_argument("--program", required=True)
     ap.add_argument("--picture", required=True, choices=["bmp24", "bmp4rle"])
     ap.add_argument("--icon", required=True, choices=sorted(ICONS))
     ap.add_argument("--components", required=True, help="file with one installed file name a line")
     ap.add_argument("--date", required=True, type=int, help="file date, seconds since 1970 UTC")
     ap.add_argument("--out", required=True)
-    a = ap.parse_args()
-    with open(a.components, encoding="utf-8") as f:
-        names = [l.strip().lower() for l in f if l.strip()]
+    a = ap.parse_args(argv)
+    names = [n.lower() for n in lists.read_list(a.components, what="file name")]
     parts = [
         "// Generated data of the program; do not edit.",
         "#include <cstdint>",
         "",
         "namespace progdata {",
-        c_array("kImagen", bmp_file(120, 120, a.picture)),
-        c_array("kIcono", ico_file(ICONS[a.icon])),
-        c_array("kComponentes", component_block(a.program, names, a.date)),
+        literals.byte_array("kImagen", bmp_file(120, 120, a.picture)),
+        literals.byte_array("kIcono", ico_file(ICONS[a.icon])),
+        literals.byte_array("kComponentes", component_block(a.program, names, a.date)),
         "}  // namespace progdata",
         "",
     ]
-    write_if_changed(a.out, "\n".join(parts))
+    output.write_if_changed(a.out, "\n".join(parts))
 
 
 if __name__ == "__main__":
-    main()
+    output.run(main)

@@ -11,8 +11,13 @@ Every function's code, record and name sit in sections of their own, so that
 an importer linked with --gc-sections keeps only the stubs it calls, and one
 stub object per library serves every importer.
 """
+import re
+
 from .literals import asm_string, check_ident, NOTE_GNU_STACK
 from .output import QnError
+
+# A library's base name: lib<name>.so
+LIBRARY = re.compile(r"^[A-Za-z0-9_]+$")
 
 
 def _library(lib, name):
@@ -62,7 +67,8 @@ def stub_assembly(libraries, title="Delayed-import stubs"):
     out = [f"# {title}. Generated; do not edit."]
     seen = {}
     for lib, funcs in items:
-        check_ident(lib, what="library name")
+        if not LIBRARY.match(lib):
+            raise QnError(f"bad library name {lib!r}")
         out += _library(lib, lib)
         for fn in funcs:
             check_ident(fn, lib, "function name")

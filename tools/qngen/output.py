@@ -117,15 +117,20 @@ class Library:
 def write_libraries(libraries, exports_dir, maps_dir, cmake_path=None, area="", extra=""):
     """Writes, from one record per library, its export list <name>.exports, its
     version script <name>.map and, when cmake_path is given, the area's CMake
-    fragment: for each library QN_SOURCES_<name>, QN_IMPORTS_<name> (imported
-    libraries) and QN_IMPORT_FUNCS_<name>__<lib> (the functions, empty for all),
-    and QN_LIBRARIES_<area>, followed by `extra` CMake text."""
+    fragment (see write_fragment)."""
     for lib in libraries:
         write_if_changed(os.path.join(exports_dir, lib.name + ".exports"),
                          export_list(lib.exports, lib.title))
         write_if_changed(os.path.join(maps_dir, lib.name + ".map"), version_script(lib.exports))
-    if cmake_path is None:
-        return
+    if cmake_path is not None:
+        write_fragment(cmake_path, libraries, area, extra)
+
+
+def write_fragment(cmake_path, libraries, area="", extra=""):
+    """The area's CMake fragment: for each library QN_SOURCES_<name>,
+    QN_IMPORTS_<name> (imported libraries) and QN_IMPORT_FUNCS_<name>__<lib>
+    (the functions, empty for all), and QN_LIBRARIES_<area>, followed by
+    `extra` CMake text."""
     lines = ["# Generated; do not edit."]
     if area:
         lines.append(f"set(QN_LIBRARIES_{area} {cmake_list(l.name for l in libraries)})")

@@ -265,7 +265,7 @@ int main(void) {
 
 class Imports(unittest.TestCase):
     def test_stubs_bind_at_first_call(self):
-        asm = imports.stub_assembly({"ejemplo": ["uno", "dos"], "otra": ["tres"]})
+        asm = imports.stub_assembly({"ejemplo": ["uno", "dos"], "0tra": ["tres"]})
         with tempfile.TemporaryDirectory() as d:
             out = compile_and_run({"m.c": STUB_MAIN, "s.s": asm}, d, ["-Wl,--gc-sections"])
             syms = subprocess.run(["nm", os.path.join(d, "prog")], capture_output=True, text=True).stdout
