@@ -8,6 +8,13 @@
 #       deliverable program at the top of the staged tree
 #   qn_imports(<target> <lib> [FUNCS f ...])
 #       binds <target> to the exports of <lib> through delayed-import stubs
+#   qn_data_module(<name> PAYLOADS [<symbol>=]<file>... [SOURCES ...] EXPORTS <file> ...)
+#       a library embedding its payload files with .incbin
+#   qn_generate_area(<area> <tool> [DEPENDS <file>...] ARGS ...)
+#       one configure-time run of an area's generator: sources, export lists,
+#       version scripts and the CMake fragment it reads back
+#   qn_test(<name> SOURCES ... [LINK ...] [IMPORTS ...] [LABELS ...])
+#       GoogleTest program (compiled at -O0, -O1 under the sanitizers)
 #   qn_fuzz(<name> SOURCES ... CORPUS <dir> [LINK ...] [IMPORTS ...])
 #       fuzz target fuzz_<name>: libFuzzer binary in a fuzz build (QN_FUZZ, clang),
 #       otherwise a replay of its seed corpus run as the CTest test fuzz_<name>
@@ -156,7 +163,7 @@ endfunction()
 # The library is rebuilt when a payload changes. The other arguments are those
 # of qn_library; STANDIN makes it a stand-in, FIXTURE keeps it out of the staged tree.
 function(qn_data_module name)
-  cmake_parse_arguments(A "STANDIN" "" "PAYLOADS;SOURCES" ${ARGN})
+  cmake_parse_arguments(A "STANDIN;GENERATED_EXPORTS;FIXTURE" "EXPORTS" "PAYLOADS;SOURCES;LINK;IMPORTS" ${ARGN})
   if(NOT A_PAYLOADS)
     message(FATAL_ERROR "qn_data_module(${name}): PAYLOADS are required")
   endif()
@@ -181,10 +188,19 @@ function(qn_data_module name)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY QN_INCBINS "${entry}")
   set_source_files_properties(${asm} PROPERTIES LANGUAGE ASM OBJECT_DEPENDS "${files}")
+  set(args SOURCES ${A_SOURCES} ${asm} LINK ${A_LINK} IMPORTS ${A_IMPORTS})
+  foreach(flag GENERATED_EXPORTS FIXTURE)
+    if(A_${flag})
+      list(APPEND args ${flag})
+    endif()
+  endforeach()
+  if(A_EXPORTS)
+    list(APPEND args EXPORTS ${A_EXPORTS})
+  endif()
   if(A_STANDIN)
-    qn_standin(${name} SOURCES ${A_SOURCES} ${asm} ${A_UNPARSED_ARGUMENTS})
+    qn_standin(${name} ${args})
   else()
-    qn_library(${name} SOURCES ${A_SOURCES} ${asm} ${A_UNPARSED_ARGUMENTS})
+    qn_library(${name} ${args})
   endif()
 endfunction()
 

@@ -557,7 +557,7 @@ class Writer:
             "",
             '#include "common/qntypes.h"',
             '#include "optcore/optcore.h"',
-            '#include "support/opciones.h"',
+            '#include "support/modulo_opciones.h"',
         ]
         if m.tables:
             head.append('#include "support/tablas.h"')

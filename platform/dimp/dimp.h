@@ -2,14 +2,17 @@
 // called, and each function is resolved at its own first call. Later calls jump
 // straight to the function.
 //
-// An importer gets, for each imported function, a hidden symbol of the same name
-// (written by tools/gen_imports.py with DIMP_IMPORT). A failed load or lookup
+// An importer gets, for each imported function, a hidden symbol of the same name:
+// a stub of the library's stub object (assembly written by tools/qngen/imports.py,
+// which lays out the two records below), that jumps through the function's
+// import record, first to the resolver's entry dimp_thunk. A failed load or lookup
 // never calls through a null pointer: the call raises dimp::ImportError, which
 // names the library and the function; left uncaught it ends the process with
 // that message and status 127.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -45,31 +48,10 @@ std::string search_folder();
 // Exit status of a process ended by an uncaught ImportError.
 inline constexpr int kExitStatus = 127;
 
+// The stubs are written to exactly these layouts.
+static_assert(sizeof(Library) == 16 && offsetof(Library, handle) == 8);
+static_assert(sizeof(Import) == 24 && offsetof(Import, library) == 8 && offsetof(Import, function) == 16);
+
 }  // namespace dimp
 
 extern "C" void* dimp_resolve(dimp::Import* import) noexcept __attribute__((visibility("hidden")));
-
-#define DIMP_STR_(x) #x
-#define DIMP_STR(x) DIMP_STR_(x)
-
-// One imported function `fn` of library `lib`, its library record `libvar`.
-#define DIMP_IMPORT(lib, fn, libvar)                                                        \
-    extern "C" __attribute__((visibility("hidden"))) void dimp_first_##lib##__##fn();       \
-    extern "C" __attribute__((visibility("hidden"))) dimp::Import dimp_slot_##lib##__##fn;  \
-    dimp::Import dimp_slot_##lib##__##fn = {reinterpret_cast<void*>(&dimp_first_##lib##__##fn), \
-                                            &libvar, #fn};                                  \
-    asm(".text\n"                                                                           \
-        ".globl " #fn "\n"                                                                  \
-        ".hidden " #fn "\n"                                                                 \
-        ".type " #fn ", @function\n" #fn ":\n"                                              \
-        "  endbr64\n"                                                                       \
-        "  jmp *dimp_slot_" #lib "__" #fn "(%rip)\n"                                        \
-        ".size " #fn ", .-" #fn "\n"                                                        \
-        ".globl dimp_first_" #lib "__" #fn "\n"                                             \
-        ".hidden dimp_first_" #lib "__" #fn "\n"                                            \
-        ".type dimp_first_" #lib "__" #fn ", @function\n"                                   \
-        "dimp_first_" #lib "__" #fn ":\n"                                                   \
-        "  endbr64\n"                                                                       \
-        "  lea dimp_slot_" #lib "__" #fn "(%rip), %r11\n"                                   \
-        "  jmp dimp_thunk\n"                                                                \
-        ".size dimp_first_" #lib "__" #fn ", .-dimp_first_" #lib "__" #fn "\n");
