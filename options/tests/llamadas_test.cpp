@@ -36,7 +36,7 @@ constexpr Forma L = Forma::Palabras;
 constexpr Forma D2 = Forma::ConDoble;
 constexpr Retorno R = Retorno::Palabra;
 
-const Caso kCasos[] = {
+constexpr Caso kCasos[] = {
     // Creating a default selection
     {"opt_zv", "zvm_040_puede_crear_parametros_por_defecto", 2, L, R,
      {"selecgen_puede_crear_seleccion_defecto", "zvm_040", args(p(0), p(1))}},

@@ -22,8 +22,8 @@ using W = uintptr_t;
 
 // The caller's word k: high bits set, so that a word passed through unchanged
 // is told apart from its low 32 bits. Its low 32 bits are 0x100 + k.
-inline W w(int k) { return 0x7F00000000000000ull + 0x100 + static_cast<W>(k); }
-inline uint32_t w32(int k) { return 0x100u + static_cast<uint32_t>(k); }
+constexpr W w(int k) { return 0x7F00000000000000ull + 0x100 + static_cast<W>(k); }
+constexpr uint32_t w32(int k) { return 0x100u + static_cast<uint32_t>(k); }
 // The double a caller passes in the place of two words.
 inline constexpr double kDoble = 2.75;
 
@@ -81,50 +81,65 @@ inline W llama_doble(void* f, W w0, double d, const std::vector<W>& resto) {
 
 // A function pointer is recognised by what it answers: a valor_a_indice by the
 // index it gives for `nombre`, an indice_a_valor by the name it gives for `indice`.
+// Plain constants, so that the tables of expected calls are built by the compiler.
 struct Arg {
-    enum Tipo { Palabra, Texto, Indice, ValorAIndice, Dato } tipo;
-    Arg(Tipo t, W pal = 0) : tipo(t), palabra(pal) {}
+    enum Tipo { Palabra, Texto, Indice, ValorAIndice, Dato } tipo = Palabra;
+    constexpr Arg() = default;
+    constexpr Arg(Tipo t, W pal = 0) : tipo(t), palabra(pal) {}
     W palabra = 0;
-    std::string texto;
+    const char* texto = "";
     int32_t indice = 0;
     bool nulo = true;             // function pointer expected null
-    std::string sonda_nombre;     // valor_a_indice: nombre -> sonda_indice
+    const char* sonda_nombre = "";  // valor_a_indice: nombre -> sonda_indice
     int32_t sonda_indice = 0;
     uint32_t sonda_i = 0;         // indice_a_valor: sonda_i -> sonda_nombre
     uint32_t valor = 0;
     double numero = 0;
 };
 
+// The expected arguments of one call, in order.
+struct Args {
+    static constexpr size_t kMax = 16;
+    Arg a[kMax]{};
+    size_t n = 0;
+    constexpr void push_back(const Arg& x) { a[n++] = x; }
+    constexpr size_t size() const { return n; }
+    constexpr const Arg* begin() const { return a; }
+    constexpr const Arg* end() const { return a + n; }
+    constexpr const Arg& operator[](size_t i) const { return a[i]; }
+};
+
 // Recognises an indice_a_valor in a parameter description.
 struct IaV {
     bool nulo = true;
     uint32_t indice = 0;
-    std::string nombre;
+    const char* nombre = "";
 };
-inline const IaV sin_tabla{};
-inline IaV tabla(uint32_t indice, const char* nombre) { return IaV{false, indice, nombre}; }
+inline constexpr IaV sin_tabla{};
+constexpr IaV tabla(uint32_t indice, const char* nombre) { return IaV{false, indice, nombre}; }
 
-inline Arg p(int k) { return {Arg::Palabra, w(k)}; }
-inline Arg cero() { return {Arg::Palabra, 0}; }
-inline Arg txt(const char* t) {
+constexpr Arg p(int k) { return {Arg::Palabra, w(k)}; }
+constexpr Arg cero() { return {Arg::Palabra, 0}; }
+constexpr Arg txt(const char* t) {
     Arg a{Arg::Texto};
     a.texto = t;
     return a;
 }
-inline Arg idx(int32_t i) {
+constexpr Arg idx(int32_t i) {
     Arg a{Arg::Indice};
     a.indice = i;
     return a;
 }
-inline Arg vai_nulo() { return Arg{Arg::ValorAIndice}; }
-inline Arg vai(const char* nombre, int32_t indice) {
+constexpr Arg vai_nulo() { return Arg{Arg::ValorAIndice}; }
+constexpr Arg vai(const char* nombre, int32_t indice) {
     Arg a{Arg::ValorAIndice};
     a.nulo = false;
     a.sonda_nombre = nombre;
     a.sonda_indice = indice;
     return a;
 }
-inline Arg dato(const char* nombre, int32_t indice, uint32_t valor, double numero, const IaV& nombres = sin_tabla) {
+constexpr Arg dato(const char* nombre, int32_t indice, uint32_t valor, double numero,
+                   const IaV& nombres = sin_tabla) {
     Arg a{Arg::Dato};
     a.texto = nombre;
     a.indice = indice;
@@ -136,38 +151,27 @@ inline Arg dato(const char* nombre, int32_t indice, uint32_t valor, double numer
     return a;
 }
 // Words k..l of the caller.
-inline std::vector<Arg> ps(int k, int l) {
-    std::vector<Arg> out;
+constexpr Args ps(int k, int l) {
+    Args out;
     for (int i = k; i <= l; ++i) out.push_back(p(i));
     return out;
 }
 
-inline void junta(std::vector<Arg>&) {}
-template <class... R>
-void junta(std::vector<Arg>& out, const Arg& a, const R&... r);
-template <class... R>
-void junta(std::vector<Arg>& out, const std::vector<Arg>& v, const R&... r);
-template <class... R>
-void junta(std::vector<Arg>& out, const Arg& a, const R&... r) {
-    out.push_back(a);
-    junta(out, r...);
-}
-template <class... R>
-void junta(std::vector<Arg>& out, const std::vector<Arg>& v, const R&... r) {
-    out.insert(out.end(), v.begin(), v.end());
-    junta(out, r...);
+constexpr void junta(Args& out, const Arg& a) { out.push_back(a); }
+constexpr void junta(Args& out, const Args& v) {
+    for (const Arg& a : v) out.push_back(a);
 }
 template <class... T>
-std::vector<Arg> args(const T&... t) {
-    std::vector<Arg> out;
-    junta(out, t...);
+constexpr Args args(const T&... t) {
+    Args out;
+    (junta(out, t), ...);
     return out;
 }
 
 struct Llamada {
-    std::string funcion;
+    const char* funcion;
     const char* familia;  // null: the call takes no family name
-    std::vector<Arg> argumentos;
+    Args argumentos;
 };
 
 // ---- Rendering
@@ -198,8 +202,8 @@ inline std::string texto_de(const OptcoreArgumento_t& a, const Arg& como) {
         case OPTCORE_INDICE: return "index " + std::to_string(a.indice);
         case OPTCORE_VALOR_A_INDICE:
             if (!a.valor_a_indice) return "valor_a_indice null";
-            return "valor_a_indice(\"" + como.sonda_nombre + "\")=" +
-                   std::to_string(a.valor_a_indice(como.sonda_nombre.c_str()));
+            return "valor_a_indice(\"" + std::string(como.sonda_nombre) + "\")=" +
+                   std::to_string(a.valor_a_indice(como.sonda_nombre));
         case OPTCORE_DATO: {
             const DatoSeleccion_t& d = a.dato;
             std::string n = d.nombres ? "indice_a_valor(" + std::to_string(como.sonda_i) + ")=" + cita(d.nombres(como.sonda_i))
@@ -214,15 +218,15 @@ inline std::string texto_de(const OptcoreArgumento_t& a, const Arg& como) {
 inline std::string texto_de(const Arg& a) {
     switch (a.tipo) {
         case Arg::Palabra: return palabra(a.palabra);
-        case Arg::Texto: return "\"" + a.texto + "\"";
+        case Arg::Texto: return "\"" + std::string(a.texto) + "\"";
         case Arg::Indice: return "index " + std::to_string(a.indice);
         case Arg::ValorAIndice:
             if (a.nulo) return "valor_a_indice null";
-            return "valor_a_indice(\"" + a.sonda_nombre + "\")=" + std::to_string(a.sonda_indice);
+            return "valor_a_indice(\"" + std::string(a.sonda_nombre) + "\")=" + std::to_string(a.sonda_indice);
         case Arg::Dato: {
             std::string n = a.nulo ? std::string("null")
                                    : "indice_a_valor(" + std::to_string(a.sonda_i) + ")=\"" + a.sonda_nombre + "\"";
-            return "D(\"" + a.texto + "\", " + std::to_string(a.indice) + ", " + std::to_string(a.valor) + ", " +
+            return "D(\"" + std::string(a.texto) + "\", " + std::to_string(a.indice) + ", " + std::to_string(a.valor) + ", " +
                    numero(a.numero) + ", " + n + ")";
         }
     }
@@ -230,7 +234,7 @@ inline std::string texto_de(const Arg& a) {
 }
 
 inline std::string texto_de(const Llamada& e) {
-    std::string s = e.funcion + "(";
+    std::string s = std::string(e.funcion) + "(";
     std::vector<std::string> partes;
     if (e.familia) partes.push_back(cita(e.familia));
     for (const Arg& a : e.argumentos) partes.push_back(texto_de(a));

@@ -3,6 +3,7 @@
 // reported with its family's label and its own line.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,16 +21,16 @@ struct Tabla {
     const char* etiqueta;
     int32_t linea_indice_a_valor;
     int32_t linea_valor_a_indice;
-    std::vector<const char*> valores;
-    std::vector<const char*> desconocidos;  // names the table does not hold
+    std::initializer_list<const char*> valores;
+    std::initializer_list<const char*> desconocidos;  // names the table does not hold
 };
 
 std::ostream& operator<<(std::ostream& os, const Tabla& t) { return os << t.exporta_valor_a_indice; }
 
-const std::vector<const char*> kNadaSiNo = {"nada", "si", "no"};
-const std::vector<const char*> kNadaNoSi = {"nada", "no", "si"};
-const std::vector<const char*> kSiNoNada = {"si", "no", "nada"};
-const std::vector<const char*> kLamparas = {
+constexpr std::initializer_list<const char*> kNadaSiNo = {"nada", "si", "no"};
+constexpr std::initializer_list<const char*> kNadaNoSi = {"nada", "no", "si"};
+constexpr std::initializer_list<const char*> kSiNoNada = {"si", "no", "nada"};
+constexpr std::initializer_list<const char*> kLamparas = {
     "techo_empotrada_downlight_redondo_led",      "techo_empotrada_downlight_redondo_tc_del",
     "techo_empotrada_downlight_redondo_tc_tel",   "techo_empotrada_downlight_cuadrado_led",
     "techo_empotrada_downlight_cuadrado_tc_del",  "techo_empotrada_downlight_cuadrado_tc_tel",
@@ -41,7 +42,7 @@ const std::vector<const char*> kLamparas = {
     "techo_adosada_pantalla_rectangular_tc_l",    "techo_adosada_pantalla_cuadrada_t5",
     "techo_adosada_pantalla_rectangular_t5",      "techo_suspendida_lineal_individual_t5",
     "techo_suspendida_pendular_globo_tc_teli"};
-const std::vector<const char*> kEquipos = {
+constexpr std::initializer_list<const char*> kEquipos = {
     "techo_empotrada_downlight_redondo_led_electronico",      "techo_empotrada_downlight_redondo_tc_del_electronico",
     "techo_empotrada_downlight_redondo_tc_tel_electronico",   "techo_empotrada_downlight_cuadrado_led_electronico",
     "techo_empotrada_downlight_cuadrado_tc_del_electronico",  "techo_empotrada_downlight_cuadrado_tc_tel_electronico",
@@ -54,7 +55,7 @@ const std::vector<const char*> kEquipos = {
     "techo_adosada_pantalla_rectangular_t5_electronico",      "techo_suspendida_lineal_individual_t5_electronico",
     "techo_suspendida_pendular_globo_tc_teli_electronico"};
 
-const Tabla kTablas[] = {
+constexpr Tabla kTablas[] = {
     // opt_zv
     {"opt_zv", "zvm_040_acometidas_valores_compatibles", "zvm_040_acometidas_dimensiona_compatible",
      "zvm_040 (OPT_ZV.DLX)", 44, 57, {"estandar_helicoidal_vertical_una", "estandar_helicoidal_horizontal_una"},
@@ -264,7 +265,7 @@ TEST_P(Tablas, TextToIndexFollowsTheOrderOfTheTable) {
     const Tabla& t = GetParam();
     ValorAIndice_t v2i = valor_a_indice_de(t.modulo, t.exporta_valor_a_indice);
     ASSERT_NE(v2i, nullptr);
-    for (size_t k = 0; k < t.valores.size(); ++k) EXPECT_EQ(v2i(t.valores[k]), static_cast<int32_t>(k)) << t.valores[k];
+    for (size_t k = 0; k < t.valores.size(); ++k) EXPECT_EQ(v2i(t.valores.begin()[k]), static_cast<int32_t>(k)) << t.valores.begin()[k];
     EXPECT_TRUE(qntest::toma_informes().empty());
 }
 
@@ -297,7 +298,7 @@ TEST_P(TablasDobles, IndexToTextGivesEachNameAndReportsBeyondTheTable) {
     for (uint32_t k = 0; k < t.valores.size(); ++k) {
         const char* nombre = i2v(k);
         ASSERT_NE(nombre, nullptr) << k;
-        EXPECT_STREQ(nombre, t.valores[k]) << k;
+        EXPECT_STREQ(nombre, t.valores.begin()[k]) << k;
     }
     EXPECT_TRUE(qntest::toma_informes().empty());
     for (uint32_t fuera : {static_cast<uint32_t>(t.valores.size()), static_cast<uint32_t>(t.valores.size()) + 1,

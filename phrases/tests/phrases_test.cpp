@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -129,10 +130,10 @@ bool en(const std::set<std::string>& s, const std::string& x) { return s.count(x
 struct Exportaciones {
     const char* modulo;
     size_t cuantas;
-    std::vector<std::string> nombres;
+    std::initializer_list<const char*> nombres;
 };
 
-const Exportaciones kExportaciones[] = {
+constexpr Exportaciones kExportaciones[] = {
     {"y_tarif", 133,
      {"Y_TXT_yca030_condtec_1", "Y_TXT_ycr020_norminst_1", "YC_TXT_norminst_1",
       "YC_TXT_yca020_condtec_0", "YC_TXT_yca020_condtec_1", "YC_TXT_yca020_condtec_2",
@@ -236,7 +237,7 @@ TEST(PhraseExports, EachModuleExportsExactlyItsPhraseFunctions) {
     size_t total = 0;
     for (const Exportaciones& e : kExportaciones) {
         SCOPED_TRACE(e.modulo);
-        std::vector<std::string> esperadas = e.nombres;
+        std::vector<std::string> esperadas(e.nombres.begin(), e.nombres.end());
         std::sort(esperadas.begin(), esperadas.end());
         EXPECT_EQ(esperadas.size(), e.cuantas);
         EXPECT_EQ(qntest::dynamic_symbols(ruta(e.modulo)), esperadas);
