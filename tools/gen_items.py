@@ -5,18 +5,18 @@ Every command writes its libraries' sources, export lists, version scripts and
 a CMake fragment (QN_SOURCES_<lib>, QN_IMPORTS_<lib>, QN_IMPORT_FUNCS_<lib>__<imported>):
 
   gen_items.py --out-dir D --exports-dir D --maps-dir D --cmake F <command> ...
-    modulos DATA...       item modules <name>_tarif from their data files
-    especificaciones, normativas --modulo NAME --codigos FILE
-                          the technical-section functions of itemspecs / itemrules
-                          for a list of item codes
-    opciones --modulo NAME --familias FILE
+    modules DATA...       item modules <name>_tarif from their data files
+    sections, regulations --module NAME --codes FILE
+                          the technical-section functions of itemspecs / the
+                          regulation functions of itemrules, for a list of item codes
+    options --module NAME --families FILE
                           an outside option module: <family>_anyade_seleccion per family
 
 Data file of an item module (UTF-8 JSON):
-  "modulo": module name; "textos": fillers by name, each {"es": ..., and any of
+  "module": module name; "texts": fillers by name, each {"es": ..., and any of
   "fr", "br", "ca", "gl"} (a slot left out shows its fallback: Portugues the
-  Brasileiro text, the others the Castellano text); "listas_piezas": named part
-  lists; "partidas": the items. See items/README.md for every key of an item.
+  Brasileiro text, the others the Castellano text); "part_lists": named part
+  lists; "items": the items. See items/README.md for every key of an item.
 """
 import json
 import os
@@ -81,11 +81,11 @@ class Module:
 
     def __init__(self, data):
         self.data = data
-        self.name = data["modulo"]
+        self.name = data["module"]
         if not IDENT.match(self.name):
             raise DataError(f"bad module name {self.name!r}")
-        self.texts = data.get("textos", {})
-        self.part_lists = data.get("listas_piezas", {})
+        self.texts = data.get("texts", {})
+        self.part_lists = data.get("part_lists", {})
         self.decls = []     # declarations of imported functions
         self.statics = []   # static texts
         self.funcs = []     # private functions
@@ -148,8 +148,8 @@ class Module:
 
     def recipe_places(self, r):
         """Places of a recipe's format, or None when only known at run time."""
-        if "relleno" in r:
-            return places(self.texts[r["relleno"]]["es"])
+        if "filler" in r:
+            return places(self.texts[r["filler"]]["es"])
         if "literal" in r:
             return places(r["literal"])
         return None
@@ -158,22 +158,22 @@ class Module:
         """Private function returning the new text that recipe r describes."""
         if not isinstance(r, dict):
             raise DataError(f"{what}: a text recipe is an object, not {r!r}")
-        if "envuelve" in r:
-            inner = self.text_fn(r["envuelve"], what)
+        if "wrap" in r:
+            inner = self.text_fn(r["wrap"], what)
             body = (f"    char* interior = {inner}();\n"
                     f"    char* r = nousar_formatea(\"((%s))\", interior);\n"
                     f"    quonstr_destruye(&interior);\n    return r;\n")
             return self.func("texto", "char* {name}(void)", body)
-        kinds = [k for k in ("relleno", "literal", "frase") if k in r]
+        kinds = [k for k in ("filler", "literal", "phrase") if k in r]
         if len(kinds) != 1:
-            raise DataError(f"{what}: a recipe has one of relleno, literal, frase or envuelve: {r!r}")
+            raise DataError(f"{what}: a recipe has one of filler, literal, phrase or wrap: {r!r}")
         kind = kinds[0]
-        if kind == "relleno":
-            fmt = f"nousar_msglocal_original({self.filler(r['relleno'])})"
+        if kind == "filler":
+            fmt = f"nousar_msglocal_original({self.filler(r['filler'])})"
         elif kind == "literal":
             fmt = self.static_text(r["literal"])
         else:
-            phrase = r["frase"]
+            phrase = r["phrase"]
             if not IDENT.match(phrase):
                 raise DataError(f"{what}: bad phrase name {phrase!r}")
             fn = f"CHOICEWORDS_TXT_{phrase}"
@@ -213,11 +213,11 @@ class Module:
     # -- definition parts ------------------------------------------------
     def division_call(self, node, what):
         for k in node:
-            if k not in ("marca", "texto", "num", "marca_2", "hijos"):
+            if k not in ("marca", "texto", "num", "marca_2", "children"):
                 raise DataError(f"{what}: unknown division key {k!r}")
         texto = node.get("texto")
         texto_c = "nullptr" if texto is None else self.static_text(texto)
-        hijos = node.get("hijos")
+        hijos = node.get("children")
         if hijos is None:
             hijos_c = "nullptr"
         else:
@@ -240,13 +240,13 @@ class Module:
                         or not isinstance(ln[1], (str, int, float)):
                     raise DataError(f"{what}: a yield line is [resource, quantity]: {ln!r}")
                 out.append((ln[0], ln[1]))
-            elif isinstance(ln, dict) and "piezas" in ln:
-                p = ln["piezas"]
-                fam = p["familia"]
-                if p.get("unidad", True):
+            elif isinstance(ln, dict) and "parts" in ln:
+                p = ln["parts"]
+                fam = p["family"]
+                if p.get("unit", True):
                     out.append((f"{fam}_unitario", 1.0))
-                longitud = set(p.get("longitud", []))
-                for part in self.parts(p.get("lista", []), what):
+                longitud = set(p.get("length", []))
+                for part in self.parts(p.get("list", []), what):
                     word = "longitud" if part in longitud else "cant"
                     out.append((f"{fam}_unitario_{part}", f"{fam}_{word}_{part}"))
             else:
@@ -277,7 +277,7 @@ class Module:
 
     # -- items -----------------------------------------------------------
     def item(self, it):
-        known = {"codigo", "codigo_base", "unidad", "familias", "crea", "normativa", "marca", "bpvisproy",
+        known = {"codigo", "codigo_base", "unidad", "families", "creates", "normativa", "marca", "bpvisproy",
                  "bpdefproy", "bprevis_marca", "mantenimiento_decenal", "detalle_constructivo", "fecha",
                  "titulo", "nombre", "descripcion", "nombre_corto", "divisiones", "rendimientos"}
         code = it.get("codigo", "")
@@ -294,10 +294,10 @@ class Module:
         unit = UNITS.get(it.get("unidad"))
         if not unit:
             raise DataError(f"{what}: unit is one of {sorted(UNITS)}")
-        families = it.get("familias", [])
+        families = it.get("families", [])
         if len(families) not in (1, 2):
             raise DataError(f"{what}: one or two selection families")
-        crea = it.get("crea", True)
+        crea = it.get("creates", True)
         k_code = self.static_text(code)
         k_base = self.static_text(base)
         k_chapter = self.static_text(code[:3])
@@ -311,7 +311,7 @@ class Module:
         # Definition parts.
         body = "    ArrCADENA_t* a = arr_CreaCADENA(0);\n"
         for fam in families:
-            body += f"    arr_AppendCADENA(a, {self.static_text(fam['nombre'])});\n"
+            body += f"    arr_AppendCADENA(a, {self.static_text(fam['name'])});\n"
         body += "    return a;\n"
         selectores = self.func("selectores", "ArrCADENA_t* {name}(void)", body)
         presentaciones = self.func(
@@ -368,12 +368,12 @@ class Module:
             params = ", ".join(f"uintptr_t seleccion_{i + 1}" for i in range(len(families)))
             body = "    ArrPunteroConTipo_t* lista = arr_CreaPunteroConTipo(0);\n"
             for i, fam in enumerate(families):
-                if not fam.get("modulo"):
-                    raise DataError(f"{what}: family {fam['nombre']!r} needs its module")
-                fn = export_name(fam["nombre"]) + "_anyade_seleccion"
+                if not fam.get("module"):
+                    raise DataError(f"{what}: family {fam['name']!r} needs its module")
+                fn = export_name(fam["name"]) + "_anyade_seleccion"
                 if not IDENT.match(fn):
-                    raise DataError(f"{what}: bad family name {fam['nombre']!r}")
-                self.need(fam["modulo"], fn)
+                    raise DataError(f"{what}: bad family name {fam['name']!r}")
+                self.need(fam["module"], fn)
                 self.decl(f"uintptr_t {fn}(uintptr_t lista, uintptr_t seleccion);")
                 body += f"    {fn}(reinterpret_cast<uintptr_t>(lista), seleccion_{i + 1});\n"
             body += "    VariablesNombre_t* variables = variable_crea_por_nombre();\n"
@@ -391,7 +391,7 @@ class Module:
         self.export_names.append(f"{c}_crea_partida")
 
     def generate(self):
-        items = self.data.get("partidas", [])
+        items = self.data.get("items", [])
         if not items:
             raise DataError("a module has at least one item")
         codes = [it.get("codigo") for it in items]
@@ -444,9 +444,9 @@ def load(path):
             raise QnError(f"not JSON: {e}", path) from None
 
 
-def cmd_modulos(a):
+def cmd_modules(a):
     records = []
-    for path in a.datos:
+    for path in a.data:
         try:
             m = Module(load(path))
             m.generate()
@@ -474,25 +474,25 @@ def section_functions(names, what):
 
 
 def write_standin(a, text, names):
-    cpp = os.path.join(a.out_dir, a.modulo + ".cpp")
+    cpp = os.path.join(a.out_dir, a.module + ".cpp")
     output.write_if_changed(cpp, text)
-    output.write_libraries([output.Library(a.modulo, names, [cpp])], a.exports_dir, a.maps_dir, a.cmake)
+    output.write_libraries([output.Library(a.module, names, [cpp])], a.exports_dir, a.maps_dir, a.cmake)
 
 
-def cmd_especificaciones(a):
-    names = [f"{p}_{c.lower()}_{s}" for c in read_codes(a.codigos) for p, s in SECCIONES + [SECCION_OBRA]]
+def cmd_sections(a):
+    names = [f"{p}_{c.lower()}_{s}" for c in read_codes(a.codes) for p, s in SECCIONES + [SECCION_OBRA]]
     write_standin(a, section_functions(names, "Technical sections of the work items"), names)
 
 
-def cmd_normativas(a):
-    names = [f"normativ_{c.lower()}_normativa_de_aplicacion" for c in read_codes(a.codigos)]
+def cmd_regulations(a):
+    names = [f"normativ_{c.lower()}_normativa_de_aplicacion" for c in read_codes(a.codes)]
     write_standin(a, section_functions(names, "Regulations of the work items"), names)
 
-def cmd_opciones(a):
-    mod = a.modulo
+def cmd_options(a):
+    mod = a.module
     if not IDENT.match(mod):
         raise DataError(f"bad module name {mod!r}")
-    fams = lists.read_list(a.familias, re.compile(r"[a-z0-9_]+( [a-z0-9_]+)?"), "family")
+    fams = lists.read_list(a.families, re.compile(r"[a-z0-9_]+( [a-z0-9_]+)?"), "family")
     out = [
         "// Generated; do not edit.",
         "#include <cstdint>",
@@ -554,18 +554,18 @@ def main(argv):
     for opt in ("--out-dir", "--exports-dir", "--maps-dir", "--cmake"):
         ap.add_argument(opt, required=True)
     sub = ap.add_subparsers(dest="command", required=True)
-    p = sub.add_parser("modulos")
-    p.add_argument("datos", nargs="+")
-    p.set_defaults(fn=cmd_modulos)
-    for name, fn in (("especificaciones", cmd_especificaciones), ("normativas", cmd_normativas)):
+    p = sub.add_parser("modules")
+    p.add_argument("data", nargs="+")
+    p.set_defaults(fn=cmd_modules)
+    for name, fn in (("sections", cmd_sections), ("regulations", cmd_regulations)):
         p = sub.add_parser(name)
-        p.add_argument("--modulo", required=True)
-        p.add_argument("--codigos", required=True)
+        p.add_argument("--module", required=True)
+        p.add_argument("--codes", required=True)
         p.set_defaults(fn=fn)
-    p = sub.add_parser("opciones")
-    p.add_argument("--modulo", required=True)
-    p.add_argument("--familias", required=True)
-    p.set_defaults(fn=cmd_opciones)
+    p = sub.add_parser("options")
+    p.add_argument("--module", required=True)
+    p.add_argument("--families", required=True)
+    p.set_defaults(fn=cmd_options)
     a = ap.parse_args(argv)
     a.fn(a)
 

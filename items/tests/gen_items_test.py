@@ -10,17 +10,17 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 import gen_items  # noqa: E402
 
 BASE = {
-    "modulo": "prueba_tarif",
-    "textos": {
+    "module": "prueba_tarif",
+    "texts": {
         "t": {"es": "Título.", "fr": "Titre.", "br": "Título (br).", "ca": "Títol."},
         "n": {"es": "%s, %s.", "fr": "%s; %s."},
     },
-    "partidas": [{
+    "items": [{
         "codigo": "ABC010", "codigo_base": "", "unidad": "m2",
-        "familias": [{"nombre": "abc_010", "modulo": "opt_ab"}],
+        "families": [{"name": "abc_010", "module": "opt_ab"}],
         "mantenimiento_decenal": "2", "fecha": [11, 9, 2011],
-        "titulo": {"relleno": "t"},
-        "nombre": {"relleno": "n", "args": ["[abc_010_a]", "[abc_010_b]"]},
+        "titulo": {"filler": "t"},
+        "nombre": {"filler": "n", "args": ["[abc_010_a]", "[abc_010_b]"]},
         "descripcion": {"literal": "%s.", "args": ["[abc_010_descripcion]"]},
     }],
 }
@@ -36,31 +36,31 @@ def module(change=None):
 
 
 def item(data):
-    return data["partidas"][0]
+    return data["items"][0]
 
 
 class Refused(unittest.TestCase):
     CASES = [
-        ("own text equal to Castellano", lambda d: d["textos"]["t"].update(gl="Título.")),
-        ("own text with other places", lambda d: d["textos"]["n"].update(ca="%s.")),
-        ("unknown slot", lambda d: d["textos"]["t"].update(it="Titolo.")),
+        ("own text equal to Castellano", lambda d: d["texts"]["t"].update(gl="Título.")),
+        ("own text with other places", lambda d: d["texts"]["n"].update(ca="%s.")),
+        ("unknown slot", lambda d: d["texts"]["t"].update(it="Titolo.")),
         ("fewer arguments than places", lambda d: item(d)["nombre"].update(args=["[abc_010_a]"])),
-        ("format without arguments", lambda d: item(d).update(nombre={"relleno": "n"})),
+        ("format without arguments", lambda d: item(d).update(nombre={"filler": "n"})),
         ("literal with too many arguments", lambda d: item(d)["descripcion"]["args"].append("[x]")),
-        ("recipe of two kinds", lambda d: item(d).update(titulo={"relleno": "t", "literal": "x"})),
-        ("unknown filler", lambda d: item(d).update(titulo={"relleno": "zz"})),
+        ("recipe of two kinds", lambda d: item(d).update(titulo={"filler": "t", "literal": "x"})),
+        ("unknown filler", lambda d: item(d).update(titulo={"filler": "zz"})),
         ("unknown item key", lambda d: item(d).update(descripcon={})),
         ("bad unit", lambda d: item(d).update(unidad="m3")),
         ("bad code", lambda d: item(d).update(codigo="abc010")),
         ("bad base code", lambda d: item(d).update(codigo_base=None)),
-        ("three families", lambda d: item(d)["familias"].extend([{"nombre": "b"}, {"nombre": "c"}])),
-        ("family without module", lambda d: item(d)["familias"][0].pop("modulo")),
+        ("three families", lambda d: item(d)["families"].extend([{"name": "b"}, {"name": "c"}])),
+        ("family without module", lambda d: item(d)["families"][0].pop("module")),
         ("twelve flags", lambda d: item(d).update(bpvisproy=[1] * 12)),
         ("flag not 0 or 1", lambda d: item(d).update(marca=2)),
         ("month from 1", lambda d: item(d).update(fecha=[11, 12, 2011])),
         ("unknown yield group", lambda d: item(d).update(rendimientos={"materials": []})),
         ("bad yield line", lambda d: item(d).update(rendimientos={"materiales": [["x"]]})),
-        ("text outside code page 1252", lambda d: d["textos"]["t"].update(fr="Titre \u0101.")),
+        ("text outside code page 1252", lambda d: d["texts"]["t"].update(fr="Titre \u0101.")),
     ]
 
     def test_refused(self):
@@ -72,7 +72,7 @@ class Refused(unittest.TestCase):
     def test_base_is_accepted(self):
         m = module()
         self.assertEqual(m.export_names, ["abc010_crea", "abc010_codigo_base", "abc010_crea_partida"])
-        m = module(lambda d: item(d).update(crea=False))
+        m = module(lambda d: item(d).update(creates=False))
         self.assertEqual(m.export_names, ["abc010_crea_partida"])
 
 
@@ -116,11 +116,11 @@ class Fillers(unittest.TestCase):
 
 class PartLists(unittest.TestCase):
     def test_expansion(self):
-        m = gen_items.Module({"modulo": "m", "listas_piezas": {"Q": ["termostato", "cable", "tubo"]}})
+        m = gen_items.Module({"module": "m", "part_lists": {"Q": ["termostato", "cable", "tubo"]}})
         lines = m.expand_lines([
-            {"piezas": {"familia": "icn_315", "lista": ["filtro", "@Q"], "longitud": ["cable", "tubo"]}},
+            {"parts": {"family": "icn_315", "list": ["filtro", "@Q"], "length": ["cable", "tubo"]}},
             ["oficial", 1.0],
-            {"piezas": {"familia": "icx_cvr_control_bus", "unidad": False, "lista": []}},
+            {"parts": {"family": "icx_cvr_control_bus", "unit": False, "list": []}},
         ], "test")
         self.assertEqual(lines, [
             ("icn_315_unitario", 1.0),

@@ -6,13 +6,21 @@
 function(qn_opcion_standin name)
   set(familias ${CMAKE_CURRENT_SOURCE_DIR}/${name}.familias)
   qn_generate_area(${name} ${QN_TOOLS}/gen_items.py DEPENDS ${familias}
-    ARGS opciones --modulo ${name} --familias ${familias})
+    ARGS options --module ${name} --families ${familias})
   qn_standin(${name} SOURCES ${QN_SOURCES_${name}} EXPORTS ${QN_EXPORTS_DIR}/${name}.exports LINK vectkit)
 endfunction()
 
-# Technical-section functions for the item codes listed in <codigos>.
-function(qn_secciones_standin name comando codigos)
+# Technical-section (<kind> especificaciones) or regulation (normativas)
+# functions for the item codes listed in <codigos>.
+function(qn_secciones_standin name kind codigos)
+  if(kind STREQUAL "especificaciones")
+    set(command sections)
+  elseif(kind STREQUAL "normativas")
+    set(command regulations)
+  else()
+    message(FATAL_ERROR "qn_secciones_standin(${name}): especificaciones or normativas, not ${kind}")
+  endif()
   qn_generate_area(${name} ${QN_TOOLS}/gen_items.py DEPENDS ${codigos}
-    ARGS ${comando} --modulo ${name} --codigos ${codigos})
+    ARGS ${command} --module ${name} --codes ${codigos})
   qn_standin(${name} SOURCES ${QN_SOURCES_${name}} EXPORTS ${QN_EXPORTS_DIR}/${name}.exports)
 endfunction()
