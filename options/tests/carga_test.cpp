@@ -20,7 +20,7 @@ T simbolo(void* h, const char* nombre) {
     return reinterpret_cast<T>(s);
 }
 
-TEST(Carga, TheEngineIsLoadedAtTheFirstCallOfAnExport) {
+TEST(EngineLoading, TheEngineIsLoadedAtTheFirstCallOfAnExport) {
     ASSERT_FALSE(qntest::is_loaded("optcore"));
     void* zv = dlopen((qntest::dll_dir() + "/libopt_zv.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(zv, nullptr) << dlerror();

@@ -34,7 +34,7 @@ bool exporta(const std::string& modulo, const std::string& nombre) {
     return std::binary_search(s.begin(), s.end(), nombre);
 }
 
-TEST(Exportaciones, EachModuleExportsItsNumberOfFunctions) {
+TEST(OptionExports, EachModuleExportsItsNumberOfFunctions) {
     size_t total = 0;
     for (const Modulo& m : kModulos) {
         EXPECT_EQ(simbolos(m.nombre).size(), m.exportaciones) << m.nombre;
@@ -43,14 +43,14 @@ TEST(Exportaciones, EachModuleExportsItsNumberOfFunctions) {
     EXPECT_EQ(total, 3183u);
 }
 
-TEST(Exportaciones, NoModuleListsTheLibrariesItBindsAtRunTime) {
+TEST(OptionExports, NoModuleListsTheLibrariesItBindsAtRunTime) {
     for (const Modulo& m : kModulos)
         for (const std::string& n : qntest::needed_libraries(ruta(m.nombre)))
             for (const char* tardia : {"liboptcore.so", "libquonstr.so", "libqnassert.so", "libvectkit.so"})
                 EXPECT_NE(n, tardia) << m.nombre;
 }
 
-TEST(Exportaciones, FamilyNamesWithABlankExportWithAnUnderscore) {
+TEST(OptionExports, FamilyNamesWithABlankExportWithAnUnderscore) {
     const std::pair<const char*, const char*> casos[] = {
         {"opt_dr", "drf_010_demolicion_ext_lee"},
         {"opt_dr", "drf_030_demolicion_ext_lee"},
@@ -66,7 +66,7 @@ TEST(Exportaciones, FamilyNamesWithABlankExportWithAnUnderscore) {
     for (const std::string& s : simbolos("opt_dr")) EXPECT_EQ(s.find(' '), std::string::npos) << s;
 }
 
-TEST(Exportaciones, FamiliesWithoutAnOperationHaveNoExportOfThatName) {
+TEST(OptionExports, FamiliesWithoutAnOperationHaveNoExportOfThatName) {
     const std::pair<const char*, const char*> ausentes[] = {
         {"opt_py", "pya_010_panel_seleccion"},
         {"opt_ry", "rya_040_panel_seleccion"},
@@ -100,7 +100,7 @@ TEST(Exportaciones, FamiliesWithoutAnOperationHaveNoExportOfThatName) {
     for (const auto& [modulo, nombre] : presentes) EXPECT_TRUE(exporta(modulo, nombre)) << nombre;
 }
 
-TEST(Exportaciones, FamiliesHaveTheirNumberOfExports) {
+TEST(OptionExports, FamiliesHaveTheirNumberOfExports) {
     // Counted by the family's prefix; the four "precio" families share a prefix,
     // so they are counted by their full names.
     const struct {

@@ -339,7 +339,7 @@ constexpr Caso kCasos[] = {
      {"selecgen_valor_maximo", "crl_010", args(cero(), txt("espesor"), cero(), ps(0, 6))}},
 };
 
-class Llamadas : public ::testing::TestWithParam<Caso> {
+class EngineCalls : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
@@ -348,7 +348,7 @@ protected:
     }
 };
 
-TEST_P(Llamadas, PassesExactlyItsArgumentsAndReturnsTheEngineResult) {
+TEST_P(EngineCalls, PassesExactlyItsArgumentsAndReturnsTheEngineResult) {
     const Caso& c = GetParam();
     void* f = funcion(c.modulo, c.exportacion);
     ASSERT_NE(f, nullptr) << c.exportacion << " is not exported by " << c.modulo;
@@ -380,7 +380,7 @@ TEST_P(Llamadas, PassesExactlyItsArgumentsAndReturnsTheEngineResult) {
     EXPECT_TRUE(qntest::toma_informes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Exportaciones, Llamadas, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Exports, EngineCalls, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.exportacion); });
 
 // ---- The conversions of a few families
@@ -392,7 +392,7 @@ double numero_de_dato(uint32_t llamada, uint32_t argumento) {
     return a.dato.numero;
 }
 
-TEST(Conversiones, AWholeNumberWordArrivesAsItsUnsignedValue) {
+TEST(WordConversions, AWholeNumberWordArrivesAsItsUnsignedValue) {
     optcore_probe_borra();
     struct {
         const char* modulo;
@@ -417,7 +417,7 @@ TEST(Conversiones, AWholeNumberWordArrivesAsItsUnsignedValue) {
     }
 }
 
-TEST(Conversiones, QualityWordGoesFirstAndTheParameterValueInTheDescription) {
+TEST(WordConversions, QualityWordGoesFirstAndTheParameterValueInTheDescription) {
     optcore_probe_borra();
     void* f = funcion("opt_sm", "sms_010_parametros_por_defecto");
     ASSERT_NE(f, nullptr);
@@ -431,7 +431,7 @@ TEST(Conversiones, QualityWordGoesFirstAndTheParameterValueInTheDescription) {
     EXPECT_EQ(d.dato.nombres, nullptr);
 }
 
-TEST(Conversiones, ExtremeValuesOfCrl010AreTruncatedTowardZero) {
+TEST(WordConversions, ExtremeValuesOfCrl010AreTruncatedTowardZero) {
     void* minimo = funcion("opt_cr", "crl_010_valor_minimo_espesor");
     void* maximo = funcion("opt_cr", "crl_010_valor_maximo_espesor");
     void* iur = funcion("opt_iu", "iur_010_valor_minimo_longitud");
@@ -481,7 +481,7 @@ const Comun kComunes[] = {
     {"opt_ci", {"cimen_pasatubos"}},
 };
 
-TEST(Comunes, EveryFamilyOfAModuleSharesOneFunctionPerOperation) {
+TEST(SharedOperations, EveryFamilyOfAModuleSharesOneFunctionPerOperation) {
     for (const Comun& c : kComunes)
         for (const char* op : {"_anyade_seleccion", "_copia", "_destruye"}) {
             void* primera = funcion(c.modulo, std::string(c.prefijos[0]) + op);
@@ -491,7 +491,7 @@ TEST(Comunes, EveryFamilyOfAModuleSharesOneFunctionPerOperation) {
         }
 }
 
-TEST(Comunes, AppendCopyAndDestroyPassOnlyTheCallersWords) {
+TEST(SharedOperations, AppendCopyAndDestroyPassOnlyTheCallersWords) {
     qnassert_probe_eco(FALSO);
     optcore_probe_borra();
     const uint32_t vivas = optcore_probe_selecciones_vivas();

@@ -253,7 +253,7 @@ IndiceAValor_t indice_a_valor_de(const char* modulo, const char* exportacion) {
     return nullptr;
 }
 
-class Tablas : public ::testing::TestWithParam<Tabla> {
+class ValueTables : public ::testing::TestWithParam<Tabla> {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
@@ -261,7 +261,7 @@ protected:
     }
 };
 
-TEST_P(Tablas, TextToIndexFollowsTheOrderOfTheTable) {
+TEST_P(ValueTables, TextToIndexFollowsTheOrderOfTheTable) {
     const Tabla& t = GetParam();
     ValorAIndice_t v2i = valor_a_indice_de(t.modulo, t.exporta_valor_a_indice);
     ASSERT_NE(v2i, nullptr);
@@ -269,7 +269,7 @@ TEST_P(Tablas, TextToIndexFollowsTheOrderOfTheTable) {
     EXPECT_TRUE(qntest::toma_informes().empty());
 }
 
-TEST_P(Tablas, AnUnknownNameIsReportedAndGivesTheFirstIndex) {
+TEST_P(ValueTables, AnUnknownNameIsReportedAndGivesTheFirstIndex) {
     const Tabla& t = GetParam();
     ValorAIndice_t v2i = valor_a_indice_de(t.modulo, t.exporta_valor_a_indice);
     ASSERT_NE(v2i, nullptr);
@@ -289,9 +289,9 @@ std::vector<Tabla> en_ambos_sentidos() {
     return out;
 }
 
-class TablasDobles : public Tablas {};
+class TwoWayValueTables : public ValueTables {};
 
-TEST_P(TablasDobles, IndexToTextGivesEachNameAndReportsBeyondTheTable) {
+TEST_P(TwoWayValueTables, IndexToTextGivesEachNameAndReportsBeyondTheTable) {
     const Tabla& t = GetParam();
     IndiceAValor_t i2v = indice_a_valor_de(t.modulo, t.exporta_indice_a_valor);
     ASSERT_NE(i2v, nullptr);
@@ -311,10 +311,10 @@ TEST_P(TablasDobles, IndexToTextGivesEachNameAndReportsBeyondTheTable) {
 }
 
 std::string nombre_de(const ::testing::TestParamInfo<Tabla>& i) { return i.param.exporta_valor_a_indice; }
-INSTANTIATE_TEST_SUITE_P(Modulos, Tablas, ::testing::ValuesIn(kTablas), nombre_de);
-INSTANTIATE_TEST_SUITE_P(Modulos, TablasDobles, ::testing::ValuesIn(en_ambos_sentidos()), nombre_de);
+INSTANTIATE_TEST_SUITE_P(Modules, ValueTables, ::testing::ValuesIn(kTablas), nombre_de);
+INSTANTIATE_TEST_SUITE_P(Modules, TwoWayValueTables, ::testing::ValuesIn(en_ambos_sentidos()), nombre_de);
 
-TEST(TablasPropias, EqualListsKeepTheirOwnFunctions) {
+TEST(OwnValueTables, EqualListsKeepTheirOwnFunctions) {
     // "iub_020" and "iub_025" hold the same four names, each in functions of its own.
     EXPECT_NE(valor_a_indice_de("opt_iu", "iub_020_seccion_valores_compatibles"),
               valor_a_indice_de("opt_iu", "iub_025_seccion_valores_compatibles"));
