@@ -401,39 +401,13 @@ class Module:
             self.item(it)
 
     def cpp(self):
-        head = [
-            f"// Generated from the data of {self.name}; do not edit.",
-            "#include <cstdint>",
-            "",
-            '#include "common/qntypes.h"',
-            '#include "constructores.h"',
-            '#include "exprcalc/exprcalc.h"',
-            '#include "itembase/itembase.h"',
-            '#include "itemcore/itemcore.h"',
-            '#include "keymap/keymap.h"',
-            '#include "layoutkit/layoutkit.h"',
-            '#include "quonmem/quonmem.h"',
-            '#include "quonmsgs/quonmsgs.h"',
-            '#include "quonstr/quonstr.h"',
-            '#include "unitcost/unitcost.h"',
-            '#include "utilbox/unidades.h"',
-            '#include "utilbox2/utilbox2.h"',
-            '#include "vectkit/vectkit.h"',
-            "",
-            'extern "C" {',
-            *self.decls,
-            "}",
-            "",
-            "namespace {",
-            "",
-            *self.statics,
-            "",
-            *self.funcs,
-            "}  // namespace",
-            "",
-            *self.exports,
-        ]
-        return "\n".join(head)
+        return output.cpp_source(
+            f"Generated from the data of {self.name}; do not edit.", ["cstdint"],
+            ["common/qntypes.h", "constructores.h", "exprcalc/exprcalc.h", "itembase/itembase.h",
+             "itemcore/itemcore.h", "keymap/keymap.h", "layoutkit/layoutkit.h", "quonmem/quonmem.h",
+             "quonmsgs/quonmsgs.h", "quonstr/quonstr.h", "unitcost/unitcost.h", "utilbox/unidades.h",
+             "utilbox2/utilbox2.h", "vectkit/vectkit.h"],
+            self.decls, self.statics, self.funcs, self.exports)
 
 
 def load(path):

@@ -68,6 +68,22 @@ def write_if_changed(path, content):
     return True
 
 
+def cpp_source(title, system_includes=(), includes=(), decls=(), statics=(), funcs=(), exports=()):
+    """A generated C++ source: its title comment, includes (each once, in
+    order), the C declarations of what it calls, its constants and private
+    functions in an anonymous namespace, then its exports."""
+    out = [f"// {title}"]
+    out += [f"#include <{h}>" for h in dict.fromkeys(system_includes)]
+    if system_includes:
+        out.append("")
+    out += [f'#include "{h}"' for h in dict.fromkeys(includes)]
+    out.append("")
+    if decls:
+        out += ['extern "C" {', *decls, "}", ""]
+    out += ["namespace {", "", *statics, "", *funcs, "}  // namespace", "", *exports]
+    return "\n".join(out)
+
+
 # ------------------------------------------------------------------ libraries
 
 def export_list(names, title=""):

@@ -229,6 +229,13 @@ class Output(unittest.TestCase):
         with self.assertRaises(QnError):
             output.Library("x", ["f", "f"])
 
+    def test_cpp_source(self):
+        got = output.cpp_source("T", ["cstdint"], ["a.h", "b.h", "a.h"], ["void f(void);"],
+                                ["const char k[] = \"x\";"], ["int g() { return 1; }"], ["QN_EXPORT int h();"])
+        self.assertEqual(got, "// T\n#include <cstdint>\n\n#include \"a.h\"\n#include \"b.h\"\n\n"
+                              "extern \"C\" {\nvoid f(void);\n}\n\nnamespace {\n\nconst char k[] = \"x\";\n\n"
+                              "int g() { return 1; }\n}  // namespace\n\nQN_EXPORT int h();")
+
     def test_error_style(self):
         r = subprocess.run([sys.executable, "-c",
                             "import sys; sys.path.insert(0, %r)\n"
