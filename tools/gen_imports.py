@@ -2,16 +2,14 @@
 """Bookkeeping of the libraries: version scripts, delayed-import stubs and the
 payload files of data modules.
 
-  gen_imports.py configure --manifest FILE --exports-dir D --maps-dir D --stubs-dir D
-      (once, at the end of the configuration) each line of FILE, tab-separated:
+  gen_imports.py bookkeeping --manifest FILE --exports-dir D --maps-dir D --stubs-dir D
+      (once at the end of the configuration, and once at build time for the
+      lists written then) each line of FILE, tab-separated:
         map <lib>                    version script <maps-dir>/<lib>.map
         stub <lib>                   stub assembly <stubs-dir>/<lib>.s
         check <lib> <f,g,..> <who>   <who> imports f, g, .. of <lib>: each must be exported
         incbin <out.s> <sym>=<file>...  assembly embedding each file under its symbol
       from the export lists <exports-dir>/<lib>.exports.
-  gen_imports.py stubs --library LIB --exports FILE --out FILE.s
-  gen_imports.py map --exports FILE --out FILE.map
-      (build time) the same for one list written at build time.
 """
 import os
 import sys
@@ -22,7 +20,7 @@ from qngen import imports, lists, literals, output  # noqa: E402
 from qngen.output import QnError, at  # noqa: E402
 
 
-def configure(a):
+def bookkeeping(a):
     cache = {}
 
     def exports(lib, where):
@@ -60,23 +58,10 @@ def configure(a):
 def main(argv):
     ap = output.parser(__doc__)
     sub = ap.add_subparsers(dest="command", required=True)
-    p = sub.add_parser("configure")
+    p = sub.add_parser("bookkeeping")
     for opt in ("--manifest", "--exports-dir", "--maps-dir", "--stubs-dir"):
         p.add_argument(opt, required=True)
-    p = sub.add_parser("stubs")
-    for opt in ("--library", "--exports", "--out"):
-        p.add_argument(opt, required=True)
-    p = sub.add_parser("map")
-    for opt in ("--exports", "--out"):
-        p.add_argument(opt, required=True)
-    a = ap.parse_args(argv)
-    if a.command == "configure":
-        configure(a)
-    elif a.command == "stubs":
-        output.write_if_changed(a.out, imports.stub_assembly({a.library: lists.read_exports(a.exports)},
-                                                             f"Stubs of {a.library}"))
-    else:
-        output.write_if_changed(a.out, output.version_script(lists.read_exports(a.exports)))
+    bookkeeping(ap.parse_args(argv))
 
 
 if __name__ == "__main__":
