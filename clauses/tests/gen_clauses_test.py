@@ -112,8 +112,8 @@ class Refused(Fixture):
                 self.assertIn(message, str(e.exception))
 
     def test_phrase_texts_must_take_what_their_uses_pass(self):
-        def texts(name, es, fr, pt):
-            return f"{name}\n  es: {name}: {es}\n  fr: {name} : {fr}\n  pt: {name}: {pt}\n"
+        def texts(name, es, fr, br):
+            return f"{name}\n  es: {name}: {es}\n  fr: {name} : {fr}\n  br: {name}: {br}\n"
 
         cases = [
             ("a template without its place", CW + "sellado__0_nro",
@@ -131,11 +131,11 @@ class Refused(Fixture):
              ("número de comprobaciones (%s)", "nombre de vérifications", "número de verificações (%s)"),
              "languages differ"),
         ]
-        for what, name, (es, fr, pt), message in cases:
+        for what, name, (es, fr, br), message in cases:
             with self.subTest(what):
                 start = self.phrases.index(name + "\n")
                 end = self.phrases.index("\n\n", start) + 1
-                text = self.phrases[:start] + texts(name, es, fr, pt) + self.phrases[end:]
+                text = self.phrases[:start] + texts(name, es, fr, br) + self.phrases[end:]
                 with self.assertRaises(QnError) as e:
                     self.load(phrases=text)
                 self.assertIn(message, str(e.exception))

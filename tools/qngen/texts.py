@@ -124,8 +124,9 @@ def check_placeholders(texts, formatter="concaten_nousar_printf", where="", stri
         if first is None:
             first = (k, c)
         elif c != first[1]:
-            raise QnError(f"the {k} text takes {''.join('%' + x for x in c) or 'no arguments'}, "
-                          f"the {first[0]} text {''.join('%' + x for x in first[1]) or 'none'}", where)
+            raise QnError(f"languages differ in their placeholders: the {k} text takes "
+                          f"{''.join('%' + x for x in c) or 'no arguments'}, the {first[0]} text "
+                          f"{''.join('%' + x for x in first[1]) or 'none'}", where)
     return len(first[1]) if first else 0
 
 
