@@ -8,9 +8,11 @@
 // followed by " (%s)" or " (%s, %s)".
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -77,46 +79,58 @@ std::string cp1252(const std::string& utf8) {
     return out;
 }
 
-// The texts of the phrase stand-in, in Castellano.
-std::string con(std::string texto, const std::vector<std::string>& args) {
-    if (args.empty()) return texto;
-    texto += " (" + args[0];
-    for (size_t i = 1; i < args.size(); ++i) texto += ", " + args[i];
-    return texto + ")";
-}
-std::string V(const std::string& frase) { return frase + ": comprobación"; }
-std::string N(const std::string& frase, const std::vector<std::string>& args = {}) {
-    return con(frase + ": número de comprobaciones", args);
-}
-std::string R(const std::string& frase, const std::vector<std::string>& args = {}) {
-    return con(frase + ": condición de rechazo", args);
+// The Castellano text of a cell of the tables below, as the phrase stand-in
+// writes it: "<phrase>" alone, "<phrase> <argument>..." for a template (an
+// argument "@<phrase>" is that phrase's text), or "=<text>" for a text as it
+// stands (an own table).
+std::string texto_de(const std::string& celda) {
+    if (celda.rfind("=", 0) == 0) return celda.substr(1);
+    std::vector<std::string> partes;
+    for (size_t i = 0, j; i <= celda.size(); i = j + 1) {
+        j = celda.find(' ', i);
+        if (j == std::string::npos) j = celda.size();
+        partes.push_back(celda.substr(i, j - i));
+    }
+    const std::string& frase = partes[0];
+    std::string t = frase + ": ";
+    if (frase.find("_verif") != std::string::npos) t += "comprobación";
+    else if (frase.find("_nro") != std::string::npos) t += "número de comprobaciones";
+    else t += "condición de rechazo";
+    for (size_t k = 1; k < partes.size(); ++k) {
+        std::string arg = partes[k][0] == '@' ? texto_de(partes[k].substr(1)) : partes[k];
+        t += (k == 1 ? " (" : ", ") + arg + (k + 1 == partes.size() ? ")" : "");
+    }
+    return t;
 }
 
-struct Esperada {
-    std::string fase;
-    std::string comprobacion;
-    std::string numero;
-    std::vector<std::string> rechazos;
+// One line of a pliego: its phase, check, count and up to three rejections.
+struct Linea {
+    const char* fase;
+    const char* comprobacion;
+    const char* numero;
+    const char* rechazos[3];
 };
 
-void compara(const std::string& codigo, const std::vector<Esperada>& esperadas) {
+template <size_t N>
+void compara(const std::string& codigo, const Linea (&esperadas)[N]) {
     SCOPED_TRACE(codigo);
     std::vector<clauseprint::Fase> fases = pliego_en(codigo);
     size_t n = 0;
     for (const auto& f : fases) {
         for (const auto& l : f.lineas) {
-            ASSERT_LT(n, esperadas.size()) << "more lines than expected";
-            const Esperada& e = esperadas[n++];
+            ASSERT_LT(n, N) << "more lines than expected";
+            const Linea& e = esperadas[n++];
             SCOPED_TRACE("line " + std::to_string(n) + " of " + e.fase);
             EXPECT_EQ(f.clave, e.fase);
-            EXPECT_EQ(l.comprobacion, cp1252(e.comprobacion));
-            EXPECT_EQ(l.numero, cp1252(e.numero));
+            EXPECT_EQ(l.comprobacion, cp1252(texto_de(e.comprobacion)));
+            EXPECT_EQ(l.numero, cp1252(texto_de(e.numero)));
             std::vector<std::string> r;
-            for (const auto& t : e.rechazos) r.push_back(cp1252(t));
+            for (const char* t : e.rechazos)
+                if (t) r.push_back(cp1252(texto_de(t)));
             EXPECT_EQ(l.rechazos, r);
         }
     }
-    EXPECT_EQ(n, esperadas.size());
+    EXPECT_EQ(n, N);
 }
 
 const char* const kCodigos[] = {"PYA010", "PYB010", "PYB020", "PYF010", "PEA010", "PEH010", "PEM010",
@@ -203,86 +217,91 @@ TEST(ClauseLibraries, EveryPliegoHasItsPhasesInOrderAndTwoCallsGiveTwoEqualPlieg
     }
 }
 
+#define CW "CLAUSEWORDS_TXT_"
+
 TEST(ClauseLibraries, PliegoOfPYB010) {
-    const std::string c = "CLAUSEWORDS_TXT_";
-    const std::string rf = N(c + "replanteo_forjado_0_nro");
-    compara("PYB010", {
-        {"armadura", V(c + "mallazo_2_verif"), rf, {R(c + "replanteo_1_rechz_0")}},
-        {"armadura", V(c + "armadura__1_verif"), rf, {R(c + "armadura_2_rechz_0", {"10"})}},
-        {"armadura", V(c + "armadura__1_verif_2"), N(c + "replanteo_1_nro"), {R(c + "replanteo_1_rechz_0")}},
-        {"armadura", V(c + "armadura__3_verif"), N(c + "replanteo_1_nro"), {R(c + "replanteo_1_rechz_0")}},
-        {"armadura", V(c + "armadura__4_verif"), N(c + "replanteo_1_nro"), {R(c + "replanteo_1_rechz_0")}},
-        {"hormigon", V(c + "elem3__0_verif"), rf, {R(c + "hormigon_0_rechz_0")}},
-        {"hormigon", V(c + "hormigon_1_verif"), rf, {R(c + "hormigon_0_rechz_0b", {"[canto_cm]"})}},
-        {"hormigon", V(c + "hormigon_vert_1_verif"), rf, {R(c + "hormigon_1_rechz_0"), R(c + "hormigon_1_rechz_1")}},
-        {"hormigon", V(c + "hormigon_3_verif"), rf, {R(c + "elem3__3_rechz_0")}},
-        {"hormigon", V(c + "juntas__0_verif_3"), rf, {R(c + "juntas__0_rechz_3", {"16"})}},
-        {"regleado", V(c + "hormigon_0_verif"), rf, {R(c + "regleado__0_rechz_3", {"10", "5"})}},
-        {"regleado", V(c + "nivelacion_1_verif"), rf, {R(c + "coloc_piezas__0_rechz_0", {"20"})}},
-        {"curado", V(c + "curado_0_verif"), rf, {R(c + "replanteo_1_rechz_0")}},
-    });
+    static constexpr Linea kLineas[] = {
+        {"armadura", CW "mallazo_2_verif", CW "replanteo_forjado_0_nro", {CW "replanteo_1_rechz_0"}},
+        {"armadura", CW "armadura__1_verif", CW "replanteo_forjado_0_nro", {CW "armadura_2_rechz_0 10"}},
+        {"armadura", CW "armadura__1_verif_2", CW "replanteo_1_nro", {CW "replanteo_1_rechz_0"}},
+        {"armadura", CW "armadura__3_verif", CW "replanteo_1_nro", {CW "replanteo_1_rechz_0"}},
+        {"armadura", CW "armadura__4_verif", CW "replanteo_1_nro", {CW "replanteo_1_rechz_0"}},
+        {"hormigon", CW "elem3__0_verif", CW "replanteo_forjado_0_nro", {CW "hormigon_0_rechz_0"}},
+        {"hormigon", CW "hormigon_1_verif", CW "replanteo_forjado_0_nro", {CW "hormigon_0_rechz_0b [canto_cm]"}},
+        {"hormigon", CW "hormigon_vert_1_verif", CW "replanteo_forjado_0_nro",
+         {CW "hormigon_1_rechz_0", CW "hormigon_1_rechz_1"}},
+        {"hormigon", CW "hormigon_3_verif", CW "replanteo_forjado_0_nro", {CW "elem3__3_rechz_0"}},
+        {"hormigon", CW "juntas__0_verif_3", CW "replanteo_forjado_0_nro", {CW "juntas__0_rechz_3 16"}},
+        {"regleado", CW "hormigon_0_verif", CW "replanteo_forjado_0_nro", {CW "regleado__0_rechz_3 10 5"}},
+        {"regleado", CW "nivelacion_1_verif", CW "replanteo_forjado_0_nro", {CW "coloc_piezas__0_rechz_0 20"}},
+        {"curado", CW "curado_0_verif", CW "replanteo_forjado_0_nro", {CW "replanteo_1_rechz_0"}},
+    };
+    compara("PYB010", kLineas);
 }
 
 TEST(ClauseLibraries, PliegoOfPYB020CountsWithThree) {
-    const std::string c = "CLAUSEWORDS_TXT_";
-    compara("PYB020", {{"uniones", V(c + "uniones_1_verif"), N(c + "uniones_0_nro", {"3"}),
-                        {R(c + "elem3__0_rechz_0b"), R(c + "uniones_1_rechz_1")}}});
+    static constexpr Linea kLineas[] = {
+        {"uniones", CW "uniones_1_verif", CW "uniones_0_nro 3", {CW "elem3__0_rechz_0b", CW "uniones_1_rechz_1"}},
+    };
+    compara("PYB020", kLineas);
 }
 
 TEST(ClauseLibraries, PliegoOfPEM010WithTheOnlyThreeRejections) {
-    const std::string c = "CLAUSEWORDS_TXT_";
-    const std::string n5 = N(c + "sellado__0_nro", {"5"});
-    compara("PEM010", {
-        {"previo_colocacion", V(c + "previo_coloc__1_verif"), n5,
-         {R(c + "previo_coloc__0_rechz_0"), R(c + "previo_coloc__0_rechz_1"), R(c + "previo_coloc__0_rechz_2")}},
-        {"previo_colocacion", V(c + "instalacion_corredera__1_verif"), n5, {R(c + "replanteo_zanja_0_rechz_1", {"2"})}},
-        {"previo_colocacion", V("P_TXT_pea010_puntos_fijacion_0_verif"), n5, {R(c + "elem1__3_rechz_0", {"3"})}},
-        {"fijacion_cerco", V(c + "colocacion__7_verif"), n5, {R(c + "sujecion_cerramiento__0_rechz_0")}},
-        {"sellado", V(c + "sellado__0b_verif"), n5, {R(c + "ehr050_sellado_0_rechz_0")}},
-        {"colocacion_hoja", V(c + "ajuste__0_verif"), n5,
-         {R(c + "hormigon_0_rechz_0b", {"0,2"}), R(c + "extendido_0_rechz_0", {"0,4"})}},
-        {"colocacion_hoja", V(c + "instalacion_abatible__0_verif"), n5, {R(c + "extendido_0_rechz_0", {"0,4"})}},
-        {"herrajes_cierre", V("P_TXT_pai030_herrajes_cierre_0_verif"), n5, {R(c + "replanteo_1_rechz_0")}},
-    });
+    static constexpr Linea kLineas[] = {
+        {"previo_colocacion", CW "previo_coloc__1_verif", CW "sellado__0_nro 5",
+         {CW "previo_coloc__0_rechz_0", CW "previo_coloc__0_rechz_1", CW "previo_coloc__0_rechz_2"}},
+        {"previo_colocacion", CW "instalacion_corredera__1_verif", CW "sellado__0_nro 5",
+         {CW "replanteo_zanja_0_rechz_1 2"}},
+        {"previo_colocacion", "P_TXT_pea010_puntos_fijacion_0_verif", CW "sellado__0_nro 5", {CW "elem1__3_rechz_0 3"}},
+        {"fijacion_cerco", CW "colocacion__7_verif", CW "sellado__0_nro 5", {CW "sujecion_cerramiento__0_rechz_0"}},
+        {"sellado", CW "sellado__0b_verif", CW "sellado__0_nro 5", {CW "ehr050_sellado_0_rechz_0"}},
+        {"colocacion_hoja", CW "ajuste__0_verif", CW "sellado__0_nro 5",
+         {CW "hormigon_0_rechz_0b 0,2", CW "extendido_0_rechz_0 0,4"}},
+        {"colocacion_hoja", CW "instalacion_abatible__0_verif", CW "sellado__0_nro 5", {CW "extendido_0_rechz_0 0,4"}},
+        {"herrajes_cierre", "P_TXT_pai030_herrajes_cierre_0_verif", CW "sellado__0_nro 5", {CW "replanteo_1_rechz_0"}},
+    };
+    compara("PEM010", kLineas);
 }
 
 TEST(ClauseLibraries, PliegoOfPRF010WithTwoPhraseArgumentsInOrder) {
-    const std::string c = "CLAUSEWORDS_TXT_";
-    const std::string n25 = N(c + "desmonte_mecanico_nro", {"25"});
-    compara("PRF010", {
-        {"miras", V(c + "miras__0_verif"), N(c + "replanteo_1_nro"), {R(c + "miras__0_rechz_0")}},
-        {"miras", V(c + "miras__2_verif"), N(c + "replanteo_1_nro"), {R(c + "miras__1b_rechz_0")}},
-        {"colocacion_ladrillos", V(c + "elem2__0_verif"), n25, {R(c + "elem2__0_rechz_0")}},
-        {"colocacion_ladrillos", V(c + "colocacion_ladrillos__2_verif"),
-         N(c + "replanteo_0_nro", {N(c + "colocacion_revestir__0_nro_0"), N(c + "nivelacion_0_nro")}),
-         {R(c + "ehu005_coloc_piezas_1_rechz_0"), R(c + "uvm010_coloc_piezas_1_rechz_1")}},
-        {"colocacion_ladrillos", V(c + "elem2__4_verif"), n25,
-         {R(c + "coloc_piezas__0_rechz_0b", {"5"}), R(c + "fap010_coloc_0_rechz_1", {"20", "10"})}},
-        {"colocacion_ladrillos", V(c + "colocacion__5_verif"), n25,
-         {R(c + "elem2__4_rechz_1", {"2"}), R(c + "elem7__5_rechz_2", {"5"})}},
-    });
+    static constexpr Linea kLineas[] = {
+        {"miras", CW "miras__0_verif", CW "replanteo_1_nro", {CW "miras__0_rechz_0"}},
+        {"miras", CW "miras__2_verif", CW "replanteo_1_nro", {CW "miras__1b_rechz_0"}},
+        {"colocacion_ladrillos", CW "elem2__0_verif", CW "desmonte_mecanico_nro 25", {CW "elem2__0_rechz_0"}},
+        {"colocacion_ladrillos", CW "colocacion_ladrillos__2_verif",
+         CW "replanteo_0_nro @" CW "colocacion_revestir__0_nro_0 @" CW "nivelacion_0_nro",
+         {CW "ehu005_coloc_piezas_1_rechz_0", CW "uvm010_coloc_piezas_1_rechz_1"}},
+        {"colocacion_ladrillos", CW "elem2__4_verif", CW "desmonte_mecanico_nro 25",
+         {CW "coloc_piezas__0_rechz_0b 5", CW "fap010_coloc_0_rechz_1 20 10"}},
+        {"colocacion_ladrillos", CW "colocacion__5_verif", CW "desmonte_mecanico_nro 25",
+         {CW "elem2__4_rechz_1 2", CW "elem7__5_rechz_2 5"}},
+    };
+    compara("PRF010", kLineas);
 }
 
 TEST(ClauseLibraries, PliegoOfPDB020WithItsOwnCountText) {
-    const std::string c = "CLAUSEWORDS_TXT_";
-    const std::string propio = "1 por planta en cada pasamanos diferente";
-    compara("PDB020", {
-        {"aplomado", V(c + "instalacion_corredera__1_verif"), propio, {R(c + "replanteo_zanja_0_rechz_1", {"5"})}},
-        {"aplomado", V(c + "colocacion__6_verif"), N(c + "aplomado__1_nro", {"15"}), {R(c + "replanteo_1_rechz_0")}},
-        {"atornillado", V(c + "atornillado__0_verif"), propio, {R(c + "atornillado__0_rechz_0")}},
-    });
+    static constexpr Linea kLineas[] = {
+        {"aplomado", CW "instalacion_corredera__1_verif", "=1 por planta en cada pasamanos diferente",
+         {CW "replanteo_zanja_0_rechz_1 5"}},
+        {"aplomado", CW "colocacion__6_verif", CW "aplomado__1_nro 15", {CW "replanteo_1_rechz_0"}},
+        {"atornillado", CW "atornillado__0_verif", "=1 por planta en cada pasamanos diferente",
+         {CW "atornillado__0_rechz_0"}},
+    };
+    compara("PDB020", kLineas);
 }
 
 TEST(ClauseLibraries, PliegoOfPMM020WithItsOwnCheckText) {
-    const std::string c = "CLAUSEWORDS_TXT_";
-    const std::string np = N(c + "desmontaje_puerta_0_nro");
-    compara("PMM020", {
-        {"replanteo", V(c + "replanteo__0_verif_2"), np, {R(c + "replanteo_zanja_0_rechz_1", {"20"})}},
-        {"perfiles", V("PM_TXT_elem2__0_verif"), np, {R(c + "extendido_0_rechz_0", {"25"})}},
-        {"colocacion", "Colocación de la puerta.", np, {R("PM_TXT_elem0__0_rechz_0"), R("PM_TXT_elem0__0_rechz_1")}},
-        {"colocacion", V(c + "replanteo__1_verif_2"), np, {R(c + "replanteo_zanja_0_rechz_1", {"5"})}},
-    });
+    static constexpr Linea kLineas[] = {
+        {"replanteo", CW "replanteo__0_verif_2", CW "desmontaje_puerta_0_nro", {CW "replanteo_zanja_0_rechz_1 20"}},
+        {"perfiles", "PM_TXT_elem2__0_verif", CW "desmontaje_puerta_0_nro", {CW "extendido_0_rechz_0 25"}},
+        {"colocacion", "=Colocación de la puerta.", CW "desmontaje_puerta_0_nro",
+         {"PM_TXT_elem0__0_rechz_0", "PM_TXT_elem0__0_rechz_1"}},
+        {"colocacion", CW "replanteo__1_verif_2", CW "desmontaje_puerta_0_nro", {CW "replanteo_zanja_0_rechz_1 5"}},
+    };
+    compara("PMM020", kLineas);
 }
+
+#undef CW
 
 TEST(ClauseLibraries, TwinsGiveEqualPliegosInEveryLanguage) {
     const std::pair<const char*, const char*> kGemelos[] = {
@@ -328,11 +347,16 @@ TEST(ClauseLibraries, TotalsCountedFromTheMaterialisedTexts) {
     std::map<std::string, std::set<std::string>> por_biblioteca;
     std::set<std::string> todas;
     size_t lineas = 0;
+    std::vector<std::string> con_tres_rechazos;
     for (const char* codigo : kCodigos) {
         auto& mias = por_biblioteca[clauseprint::biblioteca(codigo)];
         for (const auto& f : pliego_en(codigo)) {
-            for (const auto& l : f.lineas) {
+            for (size_t n = 0; n < f.lineas.size(); ++n) {
+                const auto& l = f.lineas[n];
                 ++lineas;
+                EXPECT_TRUE(l.rechazos.size() == 1 || l.rechazos.size() == 2 || l.rechazos.size() == 3);
+                if (l.rechazos.size() == 3)
+                    con_tres_rechazos.push_back(std::string(codigo) + " " + f.clave + " " + std::to_string(n + 1));
                 std::vector<std::string> textos = l.rechazos;
                 textos.push_back(l.comprobacion);
                 textos.push_back(l.numero);
@@ -345,6 +369,7 @@ TEST(ClauseLibraries, TotalsCountedFromTheMaterialisedTexts) {
         }
     }
     EXPECT_EQ(lineas, 79u);
+    EXPECT_EQ(con_tres_rechazos, std::vector<std::string>{"PEM010 previo_colocacion 1"});
     EXPECT_EQ(todas.size(), 95u);
     for (const auto& [b, n] : kFrasesPorBiblioteca) EXPECT_EQ(por_biblioteca[b].size(), n) << b;
     std::map<std::string, size_t> prefijos;
@@ -523,6 +548,44 @@ TEST(ClauseLibraries, NothingIsLeftAllocatedAndNoTemplateMissesAnArgument) {
     quonstr_destruye(&b);
     EXPECT_EQ(quonmem_probe_bloques_vivos(), antes);
     keymap_destruye(&p);
+}
+
+// Output and exit status of clauseprobe with these arguments.
+std::pair<std::string, int> clauseprobe(const std::string& argumentos) {
+    std::string orden = std::string(QN_CLAUSEPROBE) + " " + argumentos + " 2>&1";
+    FILE* f = popen(orden.c_str(), "r");
+    if (!f) return {"", -1};
+    std::string salida;
+    char b[4096];
+    for (size_t n; (n = std::fread(b, 1, sizeof b, f)) > 0;) salida.append(b, n);
+    int estado = pclose(f);
+    return {salida, WIFEXITED(estado) ? WEXITSTATUS(estado) : -1};
+}
+
+TEST(ClauseProbe, PrintsAPliegoPhaseByPhaseInTheLanguageAsked) {
+    auto [salida, estado] = clauseprobe("PYB020 1");
+    EXPECT_EQ(estado, 0);
+    EXPECT_EQ(salida,
+              "PYB020\n"
+              "uniones\n"
+              "  1 check: CLAUSEWORDS_TXT_uniones_1_verif : vérification\n"
+              "    count: CLAUSEWORDS_TXT_uniones_0_nro : nombre de vérifications (3)\n"
+              "    rejection: CLAUSEWORDS_TXT_elem3__0_rechz_0b : condition de rejet\n"
+              "    rejection: CLAUSEWORDS_TXT_uniones_1_rechz_1 : condition de rejet\n");
+    // Castellano without a language number.
+    EXPECT_NE(clauseprobe("PAI020").first.find("sellado\n  1 check: CLAUSEWORDS_TXT_sellado__0b_verif: "
+                                               "comprobación\n    count: 1 cada 5 puertas\n"),
+              std::string::npos);
+}
+
+TEST(ClauseProbe, RefusesWhatItCannotPrint) {
+    const std::pair<const char*, int> kCasos[] = {
+        {"", 2}, {"PYB010 14", 2}, {"PYB010 x", 2}, {"PYB01", 2}, {"PYB030", 1}, {"PZZ010", 1}};
+    for (const auto& [argumentos, estado] : kCasos) {
+        auto [salida, obtenido] = clauseprobe(argumentos);
+        EXPECT_EQ(obtenido, estado) << argumentos << ": " << salida;
+        EXPECT_NE(salida.find("clauseprobe"), std::string::npos) << argumentos;
+    }
 }
 
 }  // namespace
