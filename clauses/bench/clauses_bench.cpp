@@ -3,6 +3,8 @@
 // (b) Every distinct text builder of the nineteen pliegos run once (rejection
 // lists through their builders), against copying and freeing the same final
 // texts.
+// On a busy machine compare the pairs with --benchmark_repetitions=15
+// --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
