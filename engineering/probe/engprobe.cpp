@@ -3,18 +3,23 @@
 //                                       and whether they read back equal
 //   engprobe meses <12 numbers>         total, maximum, minimum and three-month level
 //   engprobe plantas <top> <heights...> levels of the floors and the first floor above ground
+//   engprobe zona <zone>                the default region code of a price zone and its name
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "climcalc.h"
+#include "common/cp1252.h"
+#include "qnassert/qnassert.h"
+#include "townpick.h"
 #include "quonmem/quonmem.h"
+#include "quonstr/quonstr.h"
 
 namespace {
 
 int uso() {
-    std::fputs("usage: engprobe clima | meses <12 numbers> | plantas <top> <heights...>\n", stderr);
+    std::fputs("usage: engprobe clima | meses <12 numbers> | plantas <top> <heights...> | zona <zone>\n", stderr);
     return 2;
 }
 
@@ -84,6 +89,18 @@ int plantas(int argc, char** argv) {
     return 0;
 }
 
+int zona(int argc, char** argv) {
+    char* fin = nullptr;
+    unsigned long z = argc == 1 ? std::strtoul(argv[0], &fin, 10) : 0;
+    if (argc != 1 || fin == argv[0] || *fin != '\0' || z > UINT32_MAX) return uso();
+    ArrCADENA_t* termino = pbm_selec_crea_por_defecto(static_cast<uint32_t>(z));
+    char* nombre = pbm_selec_nombre_termino_municipal(nullptr, termino);
+    std::printf("termino %s\nnombre %s\n", arr_GetCADENA(termino, 0), cp1252_a_utf8(nombre).c_str());
+    quonstr_destruye(&nombre);
+    arr_DestruyeCADENA(&termino);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +112,8 @@ int main(int argc, char** argv) {
         r = meses(argc - 2, argv + 2);
     else if (std::strcmp(argv[1], "plantas") == 0)
         r = plantas(argc - 2, argv + 2);
+    else if (std::strcmp(argv[1], "zona") == 0)
+        r = zona(argc - 2, argv + 2);
     else
         return uso();
     if (quonmem_probe_bloques_vivos() != 0) {

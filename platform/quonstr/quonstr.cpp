@@ -96,6 +96,18 @@ QN_EXPORT char* nousar_formatea(const char* formato, ...) {
             case 'u': r += std::to_string(va_arg(ap, uint32_t)); break;
             case 'd': r += std::to_string(va_arg(ap, int32_t)); break;
             case '%': r += '%'; break;
+            case '0':
+                // "%02u": at least two digits, zero-padded as printf pads them.
+                if (p[2] == '2' && p[3] == 'u') {
+                    std::string d = std::to_string(va_arg(ap, uint32_t));
+                    if (d.size() < 2) d.insert(0, 2 - d.size(), '0');
+                    r += d;
+                    p += 2;
+                } else {
+                    r += p[0];
+                    r += p[1];
+                }
+                break;
             default: r += p[0]; r += p[1]; break;
         }
         ++p;

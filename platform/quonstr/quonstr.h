@@ -18,8 +18,9 @@ logico_t cad_es_subcadena_final(const char* cadena, const char* subcadena);
 logico_t cad_es_subcadena_inicial_may_o_min(const char* cadena, const char* subcadena);
 
 // New 8-bit string formatted like printf from a format that knows "%s" (an
-// 8-bit argument; null prints nothing), "%u" (unsigned 32-bit), "%d" (signed
-// 32-bit) and "%%"; any other '%' is copied as it stands.
+// 8-bit argument; null prints nothing), "%u" (unsigned 32-bit), "%02u" (the
+// same, zero-padded to two digits), "%d" (signed 32-bit) and "%%"; any other
+// '%' is copied as it stands.
 char* nousar_formatea(const char* formato, ...);
 
 char16_t* widestr_copia(const char16_t* cadena);

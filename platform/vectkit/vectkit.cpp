@@ -472,3 +472,78 @@ arr_NumElemsPuntero(const ArrPunteroConTipo_t* arr);
 extern "C" __attribute__((visibility("default"), alias("arr_DestruyePunteroConTipo"))) void
 arr_DestruyeEstructurasConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye);
 
+
+// Points, booleans and pointers: setting, inserting, bounds, moves and sides.
+
+QN_EXPORT void arr_SetPunto2D(ArrPunto2D_t* arr, uint32_t i, double x, double y) { pon(arr, i, Punto2D_t{x, y}, 60); }
+
+QN_EXPORT void arr_SetPunto3D(ArrPunto3D_t* arr, uint32_t i, double x, double y, double z) {
+    pon(arr, i, Punto3D_t{x, y, z}, 61);
+}
+
+QN_EXPORT void arr_InsertarBOOL(ArrBOOL_t* arr, uint32_t i, logico_t valor) {
+    if (!arr || i > arr->elems.size()) {
+        error_interno(arr ? "posicion <= arr_NumElems(array)" : "(array) != NULL", kEtiqueta, 62);
+        return;
+    }
+    arr->elems.insert(arr->elems.begin() + i, valor);
+}
+
+QN_EXPORT void arr_InsertarPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i, void* elemento) {
+    if (!arr || i > arr->elems.size()) {
+        error_interno(arr ? "posicion <= arr_NumElems(array)" : "(array) != NULL", kEtiqueta, 63);
+        return;
+    }
+    arr->elems.insert(arr->elems.begin() + i, elemento);
+}
+
+QN_EXPORT void arr_BorrarPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i) { quita(arr, i, 64); }
+
+QN_EXPORT void arr_GetMinimaxPunto2D(const ArrPunto2D_t* arr, double* xmin, double* ymin, double* xmax,
+                                     double* ymax) {
+    if (!arr || arr->elems.empty()) {
+        error_interno(arr ? "arr_NumElemsPunto2D(array) > 0" : "(array) != NULL", kEtiqueta, 65);
+        *xmin = *ymin = *xmax = *ymax = 0.;
+        return;
+    }
+    *xmin = *xmax = arr->elems[0].x;
+    *ymin = *ymax = arr->elems[0].y;
+    for (const Punto2D_t& p : arr->elems) {
+        if (p.x < *xmin) *xmin = p.x;
+        if (p.x > *xmax) *xmax = p.x;
+        if (p.y < *ymin) *ymin = p.y;
+        if (p.y > *ymax) *ymax = p.y;
+    }
+}
+
+QN_EXPORT void arr_MoverPunto2D(ArrPunto2D_t* arr, double dx, double dy) {
+    if (!arr) return;
+    for (Punto2D_t& p : arr->elems) {
+        p.x += dx;
+        p.y += dy;
+    }
+}
+
+QN_EXPORT void arr_GetSegmentoPunto2D(const ArrPunto2D_t* arr, uint32_t i, double* x1, double* y1, double* x2,
+                                      double* y2) {
+    *x1 = *y1 = *x2 = *y2 = 0.;
+    if (!en_rango(arr, i, 66)) return;
+    const Punto2D_t& a = arr->elems[i];
+    const Punto2D_t& b = arr->elems[(i + 1) % arr->elems.size()];
+    *x1 = a.x;
+    *y1 = a.y;
+    *x2 = b.x;
+    *y2 = b.y;
+}
+
+QN_EXPORT const Punto2D_t* arr_DatosPunto2D(const ArrPunto2D_t* arr) {
+    return arr && !arr->elems.empty() ? arr->elems.data() : nullptr;
+}
+
+QN_EXPORT void arr_BorrarPunto2D(ArrPunto2D_t* arr, uint32_t i) { quita(arr, i, 67); }
+QN_EXPORT void arr_BorrarPunto3D(ArrPunto3D_t* arr, uint32_t i) { quita(arr, i, 68); }
+
+QN_EXPORT char* arr_GetCopiaCADENA(const ArrCADENA_t* arr, uint32_t i) {
+    if (!en_rango(arr, i, 43)) return nullptr;
+    return copia(arr->elems[i]);
+}

@@ -159,4 +159,25 @@ int16_t arr_SonIgualesDouble(const ArrDouble_t* a, const ArrDouble_t* b, Iguales
 // arr_NumElemsPunteroConTipo and arr_DestruyePunteroConTipo under other names.
 uint32_t arr_NumElemsPuntero(const ArrPunteroConTipo_t* arr);
 void arr_DestruyeEstructurasConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye);
+// Points, booleans and pointers. Setting or inserting at a position outside the
+// array (inserting: beyond the count) is reported and changes nothing.
+void arr_SetPunto2D(ArrPunto2D_t* arr, uint32_t i, double x, double y);
+void arr_SetPunto3D(ArrPunto3D_t* arr, uint32_t i, double x, double y, double z);
+void arr_InsertarBOOL(ArrBOOL_t* arr, uint32_t i, int16_t valor);
+void arr_InsertarPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i, void* elemento);
+// Removes element i without destroying it.
+void arr_BorrarPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i);
+// Bounds of the points (an empty array is reported and gives zeros).
+void arr_GetMinimaxPunto2D(const ArrPunto2D_t* arr, double* xmin, double* ymin, double* xmax, double* ymax);
+// Moves every point by (dx, dy).
+void arr_MoverPunto2D(ArrPunto2D_t* arr, double dx, double dy);
+// Side i of a closed polygon: point i to point i + 1, the last side back to the first point.
+void arr_GetSegmentoPunto2D(const ArrPunto2D_t* arr, uint32_t i, double* x1, double* y1, double* x2, double* y2);
+// The points in place (null for an empty array), valid until the array changes.
+const Punto2D_t* arr_DatosPunto2D(const ArrPunto2D_t* arr);
+// Removes point i.
+void arr_BorrarPunto2D(ArrPunto2D_t* arr, uint32_t i);
+void arr_BorrarPunto3D(ArrPunto3D_t* arr, uint32_t i);
+// A new copy of the string at the position (freed with quonstr_destruye).
+char* arr_GetCopiaCADENA(const ArrCADENA_t* arr, uint32_t i);
 }

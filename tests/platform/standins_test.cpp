@@ -31,6 +31,7 @@ TEST(Quonstr, FormattersKnowOnlyTheirPlaceholders) {
     EXPECT_EQ(toma(nousar_formatea("((%s))", "a")), "((a))");
     EXPECT_EQ(toma(nousar_formatea("******* TEXTO %u *******", 4294967295u)), "******* TEXTO 4294967295 *******");
     EXPECT_EQ(toma(nousar_formatea("%d%%%x", -3)), "-3%%x");
+    EXPECT_EQ(toma(nousar_formatea("%02u|%02u|%02u|%03u", 1u, 16u, 4294967295u)), "01|16|4294967295|%03u");
 }
 
 TEST(Quonstr, EqualityIgnoringCase) {
