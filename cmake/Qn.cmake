@@ -44,8 +44,10 @@ function(qn_compile_options target)
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX,C>:-Wall -Wextra -Werror>)
   if(QN_SANITIZE)
+    # -O1 and line tables: what the sanitizers' reports need, at half the
+    # compile time of -O2 with full debug information.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-      -fno-sanitize-recover=undefined)
+      -fno-sanitize-recover=undefined $<$<COMPILE_LANGUAGE:CXX,C>:-O1 -g1>)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(QN_FUZZ)
