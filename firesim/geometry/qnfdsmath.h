@@ -50,3 +50,7 @@ void qnfdsbloque_vector_orientacion(logico_t es_vertical, double ux, double uy, 
 // the axis lies in the plane.
 double qnfdsbloque_razon_espesor(logico_t es_vertical, double ux, double uy, double uz, double vx, double vy,
                                  double vz, double espesor);
+
+// Samples of a box side of `longitud` on cells of `tam_paso`: the whole part of
+// (longitud + 0.0001) / tam_paso (0 for a step that is not positive).
+uint32_t qnfdsmath_num_muestras(double longitud, double tam_paso);

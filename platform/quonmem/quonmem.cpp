@@ -10,6 +10,7 @@
 namespace {
 
 std::atomic<int64_t> s_vivos{0};
+std::atomic<int64_t> s_bytes_vivos{0};
 
 // Each block is preceded by a header that marks it as ours, so that a foreign
 // or twice-freed pointer is caught instead of corrupting the heap.
@@ -28,6 +29,7 @@ void* reserva(size_t tam, bool a_cero) {
     c->marca = kMarca;
     c->tam = tam;
     s_vivos.fetch_add(1, std::memory_order_relaxed);
+    s_bytes_vivos.fetch_add(static_cast<int64_t>(tam), std::memory_order_relaxed);
     return c + 1;
 }
 
@@ -48,6 +50,7 @@ QN_EXPORT void nousar_libera_doble_puntero(void** p) {
         std::abort();
     }
     c->marca = kLibre;
+    s_bytes_vivos.fetch_sub(static_cast<int64_t>(c->tam), std::memory_order_relaxed);
     std::free(c);
     s_vivos.fetch_sub(1, std::memory_order_relaxed);
     *p = nullptr;
@@ -61,6 +64,7 @@ QN_EXPORT void* quonspy_nousar_asigna_doble_puntero_no_null(void** puntero) {
 }
 
 QN_EXPORT int64_t quonmem_probe_bloques_vivos(void) { return s_vivos.load(std::memory_order_relaxed); }
+QN_EXPORT int64_t quonmem_probe_bytes_vivos(void) { return s_bytes_vivos.load(std::memory_order_relaxed); }
 
 QN_EXPORT void* quonspy_nousar_copia_puntero_opcional(const void* puntero, void* (*copia)(const void*)) {
     return puntero && copia ? copia(puntero) : nullptr;

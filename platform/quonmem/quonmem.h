@@ -23,6 +23,8 @@ void quonspy_nousar_destruye_puntero_opcional(void** puntero, void (*destruye)(v
 
 // Probe: number of blocks handed out and not yet freed.
 int64_t quonmem_probe_bloques_vivos(void);
+// Probe: bytes of the blocks handed out and not yet freed.
+int64_t quonmem_probe_bytes_vivos(void);
 }
 
 // Typed helpers over the counted blocks.
