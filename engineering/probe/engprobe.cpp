@@ -4,12 +4,20 @@
 //   engprobe meses <12 numbers>         total, maximum, minimum and three-month level
 //   engprobe plantas <top> <heights...> levels of the floors and the first floor above ground
 //   engprobe zona <zone>                the default region code of a price zone and its name
+//   engprobe qs <speed km/h>            CHOC-04 static pressure in t/m2 and its reference
+//   engprobe ce <B|C|D> <height m>      CHOC-04 combined coefficient
+//   engprobe importancia <1-4>          CHOC-04 importance factor of an occupancy category
+//   engprobe listado <1-4> <language>   the listing line of an occupancy category
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "climcalc.h"
+#include "common/utf.h"
+#include "honduras.h"
+#include "quonmsgs/quonmsgs.h"
+#include "reportkit/reportkit.h"
 #include "common/cp1252.h"
 #include "qnassert/qnassert.h"
 #include "townpick.h"
@@ -19,7 +27,9 @@
 namespace {
 
 int uso() {
-    std::fputs("usage: engprobe clima | meses <12 numbers> | plantas <top> <heights...> | zona <zone>\n", stderr);
+    std::fputs("usage: engprobe clima | meses <12 numbers> | plantas <top> <heights...> | zona <zone> | qs <speed>\n"
+               "       | ce <B|C|D> <height> | importancia <1-4> | listado <1-4> <language>\n",
+               stderr);
     return 2;
 }
 
@@ -101,6 +111,40 @@ int zona(int argc, char** argv) {
     return 0;
 }
 
+bool entero(const char* s, uint32_t* v) {
+    char* fin = nullptr;
+    unsigned long n = std::strtoul(s, &fin, 10);
+    *v = static_cast<uint32_t>(n);
+    return fin != s && *fin == '\0' && n <= UINT32_MAX;
+}
+
+int choc04(const std::string& orden, int argc, char** argv) {
+    char* ref = nullptr;
+    double v = 0, h = 0;
+    uint32_t n = 0, idioma = 0;
+    if (orden == "qs" && argc == 1 && numero(argv[0], &v)) {
+        std::printf("qs %.10g\n", choc04_presion_estatica_qs(v, &ref));
+    } else if (orden == "ce" && argc == 2 && std::strlen(argv[0]) == 1 && std::strchr("BCD", argv[0][0]) &&
+               numero(argv[1], &h)) {
+        std::printf("ce %.10g\n", choc04_coeficiente_combinado_Ce(static_cast<uint32_t>(argv[0][0] - 'B'), h, &ref));
+    } else if (orden == "importancia" && argc == 1 && entero(argv[0], &n) && n >= 1) {
+        std::printf("importancia %.10g\n", choc04_factor_de_importancia_I(n - 1, &ref));
+    } else if (orden == "listado" && argc == 2 && entero(argv[0], &n) && n >= 1 && entero(argv[1], &idioma)) {
+        msidioma_probe_pon_idioma(static_cast<int32_t>(idioma));
+        Listado_t* l = reportkit_probe_crea_listado();
+        choc04_escribe_categoria_ocupacion_en_listado(n - 1, l);
+        for (uint32_t i = 0; i < reportkit_probe_num_lineas(l); ++i)
+            std::printf("%s\n", qnutf::a_utf8(std::u16string(reportkit_probe_linea(l, i))).c_str());
+        reportkit_probe_destruye_listado(&l);
+        return 0;
+    } else {
+        return uso();
+    }
+    std::printf("referencia %s\n", ref);
+    quonstr_destruye(&ref);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +158,9 @@ int main(int argc, char** argv) {
         r = plantas(argc - 2, argv + 2);
     else if (std::strcmp(argv[1], "zona") == 0)
         r = zona(argc - 2, argv + 2);
+    else if (std::strcmp(argv[1], "qs") == 0 || std::strcmp(argv[1], "ce") == 0 ||
+             std::strcmp(argv[1], "importancia") == 0 || std::strcmp(argv[1], "listado") == 0)
+        r = choc04(argv[1], argc - 2, argv + 2);
     else
         return uso();
     if (quonmem_probe_bloques_vivos() != 0) {

@@ -40,3 +40,19 @@ const char* texto_actual(RellenaTextosIdiomaC_t rellena) {
 QN_EXPORT const char* nousar_msglocal_original(RellenaTextosIdiomaC_t rellena) { return texto_actual(rellena); }
 
 QN_EXPORT const char* nousar_original(RellenaTextosIdiomaC_t frase) { return texto_actual(frase); }
+
+namespace {
+
+const char16_t* texto_actual_u(RellenaTextosIdioma_t rellena) {
+    RanuraIdioma_t r = ranura_de_idioma(msidioma_dame_idioma());
+    if (!rellena || r == NUM_RANURAS_IDIOMA) return nullptr;
+    TextosIdioma_t t{};
+    rellena(&t);
+    return t.textos[r];
+}
+
+}  // namespace
+
+QN_EXPORT const char16_t* nousar_msglocal_original_u(RellenaTextosIdioma_t rellena) { return texto_actual_u(rellena); }
+
+QN_EXPORT const char16_t* nousar_original_u(RellenaTextosIdioma_t frase) { return texto_actual_u(frase); }

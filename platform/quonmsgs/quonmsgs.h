@@ -15,5 +15,9 @@ int32_t msidioma_dame_idioma(void);
 const char* nousar_msglocal_original(RellenaTextosIdiomaC_t rellena);
 // The same for a shared phrase function (a filler of a phrase library).
 const char* nousar_original(RellenaTextosIdiomaC_t frase);
+// The UTF-16 forms of the same two, over a table of UTF-16 texts; one current
+// language serves both forms.
+const char16_t* nousar_msglocal_original_u(RellenaTextosIdioma_t rellena);
+const char16_t* nousar_original_u(RellenaTextosIdioma_t frase);
 void msidioma_probe_pon_idioma(int32_t numero_idioma);
 }

@@ -7,4 +7,6 @@ const char* unidades_ud(void);
 const char* unidades_m2(void);
 const char* unidades_m(void);
 const char* unidades_kg(void);
+// A pressure in kilograms per square metre as tonnes per square metre.
+double magnitud_kg_m2_a_Tn_m2(double kg_m2);
 }
