@@ -167,8 +167,13 @@ std::vector<Poligono> separa_en_puntos_repetidos(const Poligono& p, const std::v
         par_de_inicio[inicios[t]] = static_cast<long>(fines[t]);
         par_de_fin[fines[t]] = static_cast<long>(inicios[t]);
     }
-    for (size_t i = 0; i < n; ++i)
-        if (!flag[i] && flag[(i + n - 1) % n] && flag[(i + 1) % n]) flag[i] = true;
+    // The tip of a spike: an unpaired point between two paired points that are
+    // the same point (the outline goes out to the tip and comes back). A corner
+    // between two different paired points is kept: it belongs to a polygon left.
+    for (size_t i = 0; i < n; ++i) {
+        size_t a = (i + n - 1) % n, b = (i + 1) % n;
+        if (!flag[i] && flag[a] && flag[b] && iguales(p[a], p[b])) flag[i] = true;
+    }
     long inicio = -1;
     for (size_t i = 0; i < n; ++i)
         if (flag[i] && !flag[(i + 1) % n]) {

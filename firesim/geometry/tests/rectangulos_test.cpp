@@ -51,6 +51,42 @@ class Rectangulos : public ::testing::Test {
     int64_t bloques_ = 0;
 };
 
+TEST_F(Rectangulos, CornerBesideANeckIsKept) {
+    ArrPunto2D_t* p = poligono({{2, 0}, {4, 0}, {4, 1}, {5, 1}, {5, 3}, {4, 3}, {4, 2}, {3, 2}, {3, 3},
+                                {2, 3}, {2, 4}, {4, 4}, {4, 5}, {0, 5}, {0, 4}, {1, 4}, {1, 1}, {2, 1}});
+    EXPECT_EQ(lee(qnfdsdesrec_rectangulos_de_poligono(p, 1, 1)),
+              (std::vector<R>{{0, 4, 4, 5}, {2, 0, 4, 2}, {4, 1, 5, 3}, {1, 1, 2, 4}, {2, 2, 3, 3}}));
+    arr_DestruyePunto2D(&p);
+    EXPECT_TRUE(toma_informes().empty());
+}
+
+// An outline that touches itself: two cells meeting at a corner.
+TEST_F(Rectangulos, SelfTouchingOutlines) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<double, double>> p;
+        double area;
+    } casos[] = {
+        {"corner contact", {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}, 2.},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ArrPunto2D_t* p = poligono(c.p);
+        std::vector<R> r = lee(qnfdsdesrec_rectangulos_de_poligono(p, 1, 1));
+        EXPECT_EQ(r, lee(qnfdsdesrec_rectangulos_de_poligono_busqueda_lineal(p, 1, 1)));
+        double suma = 0.;
+        for (size_t a = 0; a < r.size(); ++a) {
+            suma += (r[a].x1 - r[a].x0) * (r[a].y1 - r[a].y0);
+            for (size_t b = a + 1; b < r.size(); ++b)
+                EXPECT_FALSE(r[a].x0 < r[b].x1 && r[b].x0 < r[a].x1 && r[a].y0 < r[b].y1 && r[b].y0 < r[a].y1)
+                    << r[a] << " and " << r[b];
+        }
+        EXPECT_DOUBLE_EQ(suma, c.area);
+        arr_DestruyePunto2D(&p);
+        toma_informes();
+    }
+}
+
 TEST_F(Rectangulos, RectangleLAndU) {
     struct Caso {
         const char* nombre;
@@ -83,6 +119,8 @@ TEST_F(Rectangulos, DegenerateInputEndsWithReports) {
         {"smaller than a cell", {{0.1, 0.1}, {0.2, 0.1}, {0.2, 0.2}}},
         {"self-touching staircase", {{0, 0}, {5, 1}, {0, 2}, {5, 3}}},
         {"bow tie", {{0, 0}, {4, 4}, {4, 0}, {0, 4}}},
+        {"hole through a channel of no width",
+         {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 0}, {3, 0}, {3, 3}, {0, 3}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -104,7 +142,7 @@ uint32_t siguiente(uint32_t* s) {
 void aleatorios(bool cubre) {
     uint32_t semilla = 12345;
     int comprobados = 0;
-    for (int caso = 0; caso < 60; ++caso) {
+    for (int caso = 0; caso < 150; ++caso) {
         int lado = 3 + static_cast<int>(siguiente(&semilla) % 6);
         ArrPunteroConTipo_t* celdas = arr_CreaPunteroConTipo(0);
         for (int i = 0; i < lado; ++i)
@@ -147,15 +185,14 @@ void aleatorios(bool cubre) {
         Cnt2D_Destruye(&u);
         toma_informes();
     }
-    EXPECT_GT(comprobados, 60);
+    EXPECT_GT(comprobados, 150);
 }
 
 
 TEST_F(Rectangulos, RandomRectilinearPolygonsMatchTheOracle) { aleatorios(false); }
 
-// Open fault: some random outlines (a notch beside a narrow neck, such as
-// 2,0 4,0 4,1 5,1 5,3 4,3 4,2 3,2 3,3 2,3 2,4 4,4 4,5 0,5 0,4 1,4 1,1 2,1) leave,
-// after the first cut, an outline that still holds part of the rectangle cut.
-TEST_F(Rectangulos, DISABLED_RandomRectilinearPolygonsAreCoveredWithoutOverlap) { aleatorios(true); }
+// A corner between two different repeated points (a notch beside a narrow
+// neck) stays in the polygon left by the cut.
+TEST_F(Rectangulos, RandomRectilinearPolygonsAreCoveredWithoutOverlap) { aleatorios(true); }
 
 }  // namespace
