@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
 
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
@@ -41,7 +42,11 @@ QN_EXPORT void fichmem_destruye(FicheroMemoria_t** fichmem) {
 }
 
 QN_EXPORT FILE* f_lc_fopen(const char* path, const char* modo, const char* etiqueta, int32_t linea) {
-    FILE* f = (path && modo) ? std::fopen(path, modo) : nullptr;
+    // The text-mode letter of the maker's platform means nothing here.
+    std::string m;
+    for (const char* c = modo; c && *c; ++c)
+        if (*c != 't') m += *c;
+    FILE* f = (path && modo) ? std::fopen(path, m.c_str()) : nullptr;
     if (!f) {
         error_interno_msg("no se puede abrir el fichero", etiqueta, linea, path ? path : "(null)");
         return nullptr;

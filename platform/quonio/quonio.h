@@ -13,8 +13,8 @@ FicheroMemoria_t* fichmem_lee(const char* path);
 // Frees the memory file and its bytes and clears the pointer.
 void fichmem_destruye(FicheroMemoria_t** fichmem);
 
-// fopen; a failure is reported with the caller's label and line (the path as
-// the message) and gives null.
+// fopen (a 't' in the mode is dropped); a failure is reported with the
+// caller's label and line (the path as the message) and gives null.
 FILE* f_lc_fopen(const char* path, const char* modo, const char* etiqueta, int32_t linea);
 // Closes the file (null is allowed) and clears the pointer.
 void lc_fclose(FILE** fichero);

@@ -1,5 +1,8 @@
 #include "quonstr/quonstr.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -251,3 +254,79 @@ QN_EXPORT logico_t widestr_cadenas_iguales(const char16_t* a, const char16_t* b)
 }
 
 QN_EXPORT logico_t cad_es_cadena_vacia(const char* cadena) { return !cadena || !*cadena ? CIERTO : FALSO; }
+
+QN_EXPORT int32_t cad_cadenas_compara(const char* a, const char* b, int32_t /*modo*/) {
+    if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
+    int r = std::strcmp(a, b);  // compares as unsigned char
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+namespace {
+
+bool es_blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool es_digito(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+QN_EXPORT int32_t cad_atol(const char* cadena) {
+    if (!cadena) return 0;
+    const char* p = cadena;
+    while (es_blanco(*p)) ++p;
+    bool negativo = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    int64_t v = 0;
+    for (; es_digito(*p); ++p) {
+        v = v * 10 + (*p - '0');
+        if (v > static_cast<int64_t>(INT32_MAX) + 1) v = static_cast<int64_t>(INT32_MAX) + 1;
+    }
+    if (negativo) return static_cast<int32_t>(-v);
+    return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
+}
+
+QN_EXPORT double cad_atof(const char* cadena) {
+    if (!cadena) return 0.0;
+    const char* p = cadena;
+    while (es_blanco(*p)) ++p;
+    bool negativo = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    // The extent of the number: digits, a point and digits, an exponent.
+    const char* inicio = p;
+    const char* q = p;
+    int64_t cifras_enteras = 0, ceros_decimales = 0;
+    bool vistas = false, significativa = false;
+    for (; es_digito(*q); ++q) {
+        vistas = true;
+        if (*q != '0') significativa = true;
+        if (significativa) ++cifras_enteras;
+    }
+    if (*q == '.') {
+        ++q;
+        for (; es_digito(*q); ++q) {
+            vistas = true;
+            if (*q != '0') significativa = true;
+            else if (!significativa) ++ceros_decimales;
+        }
+    }
+    if (!vistas) return 0.0;
+    int64_t exponente = 0;
+    if (*q == 'e' || *q == 'E') {
+        const char* e = q + 1;
+        bool exp_neg = *e == '-';
+        if (*e == '+' || *e == '-') ++e;
+        if (es_digito(*e)) {
+            for (; es_digito(*e); ++e) exponente = std::min<int64_t>(exponente * 10 + (*e - '0'), 1000000);
+            if (exp_neg) exponente = -exponente;
+            q = e;
+        }
+    }
+    double v = 0.0;
+    auto r = std::from_chars(inicio, q, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large or too small: the decimal magnitude says which.
+        int64_t magnitud = (cifras_enteras > 0 ? cifras_enteras : -ceros_decimales) + exponente;
+        v = magnitud > 0 ? DBL_MAX : 0.0;
+    } else if (r.ec != std::errc()) {
+        v = 0.0;
+    }
+    return negativo ? -v : v;
+}

@@ -60,4 +60,14 @@ char* cad_copia_en_minusculas(const char* cadena);
 logico_t widestr_cadenas_iguales(const char16_t* a, const char16_t* b);
 // Whether the string is empty (null counts as empty).
 logico_t cad_es_cadena_vacia(const char* cadena);
+
+// Order of two strings: negative, 0 or positive. Mode 0 (the only one callers
+// use) compares the bytes as unsigned values; null sorts before every string.
+int32_t cad_cadenas_compara(const char* a, const char* b, int32_t modo);
+// The leading number of a string, after blanks, with an optional sign; the rest
+// is ignored and a string without one gives 0. Independent of the locale; a
+// value out of range saturates (INT32_MIN/INT32_MAX, -DBL_MAX/DBL_MAX, and 0
+// for a real too small to represent).
+int32_t cad_atol(const char* cadena);
+double cad_atof(const char* cadena);
 }

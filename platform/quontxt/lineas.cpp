@@ -1,5 +1,7 @@
 // Whole text files as arrays of lines.
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "quontxt/quontxt.h"
@@ -46,4 +48,34 @@ QN_EXPORT logico_t lc_Graba_y_Destruye_Array_FicheroTxt(const char* ruta, ArrCAD
     }
     arr_DestruyeCADENA(lineas);
     return ok;
+}
+
+QN_EXPORT logico_t ctxt_lee_string_si_continua_fichero(FILE* fichero, char* buffer, uint32_t max) {
+    if (!fichero || !buffer || max == 0) return FALSO;
+    buffer[0] = '\0';
+    if (max == 1) return FALSO;
+    if (!std::fgets(buffer, static_cast<int>(max > INT32_MAX ? INT32_MAX : max), fichero)) {
+        buffer[0] = '\0';
+        return FALSO;
+    }
+    size_t n = std::strlen(buffer);
+    if (n > 0 && buffer[n - 1] == '\n') {
+        buffer[--n] = '\0';
+    } else {
+        // Cut at the buffer, or the last line of the file: a line end right behind
+        // the cut belongs to this line.
+        int c = std::getc(fichero);
+        if (c == '\r') {
+            const int c2 = std::getc(fichero);
+            if (c2 == '\n') return CIERTO;
+            // Both go back (glibc keeps more than one pushed-back character).
+            if (c2 != EOF) std::ungetc(c2, fichero);
+            std::ungetc(c, fichero);
+            return CIERTO;
+        }
+        if (c != '\n' && c != EOF) std::ungetc(c, fichero);
+        if (c != '\n') return CIERTO;
+    }
+    if (n > 0 && buffer[n - 1] == '\r') buffer[n - 1] = '\0';
+    return CIERTO;
 }

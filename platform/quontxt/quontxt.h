@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "common/qntypes.h"
 
@@ -30,4 +31,8 @@ ArrCADENA_t* lc_LeeFicheroTxt(const char* ruta, int16_t sin_fin_de_linea);
 // Writes every line followed by "\n" and destroys the array (also when the
 // file cannot be written); FALSO on failure.
 logico_t lc_Graba_y_Destruye_Array_FicheroTxt(const char* ruta, ArrCADENA_t** lineas);
+// Reads the next line of a file opened for reading into `buffer` (at most
+// max - 1 characters and a NUL), without its "\n" or "\r\n"; a longer line is
+// cut there and its rest read as the next line. FALSO at the end of the file.
+logico_t ctxt_lee_string_si_continua_fichero(FILE* fichero, char* buffer, uint32_t max);
 }

@@ -59,3 +59,60 @@ QN_EXPORT logico_t acadorde_existe(const AcadOrde_t* c, const char* cadena) {
 }
 
 QN_EXPORT int32_t acadorde_modo(const AcadOrde_t* c) { return c ? c->modo : 0; }
+
+struct ApunOrde_t {
+    ApunOrdeCompara_t compara;
+    ApunOrdeDestruye_t destruye;
+    std::vector<void*> elems;  // ascending by `compara`
+};
+
+namespace {
+
+std::vector<void*>::const_iterator primero_no_menor(const ApunOrde_t* c, const void* clave) {
+    return std::lower_bound(c->elems.begin(), c->elems.end(), clave,
+                            [c](void* e, const void* k) { return c->compara(e, k) < 0; });
+}
+
+}  // namespace
+
+QN_EXPORT ApunOrde_t* apunorde_nousar_crea(ApunOrdeCompara_t compara, ApunOrdeDestruye_t destruye) {
+    if (!compara) return nullptr;
+    void* p = nousar_spy_malloc(sizeof(ApunOrde_t), nullptr, 0);
+    return p ? new (p) ApunOrde_t{compara, destruye, {}} : nullptr;
+}
+
+QN_EXPORT void apunorde_nousar_destruye(ApunOrde_t** c) {
+    if (!c || !*c) return;
+    if ((*c)->destruye)
+        for (void*& e : (*c)->elems) (*c)->destruye(&e);
+    (*c)->~ApunOrde_t();
+    qn_libera(c);
+}
+
+QN_EXPORT logico_t apunorde_nousar_inserta(ApunOrde_t* c, void* elemento, logico_t con_repetidos) {
+    if (!c || !elemento) return FALSO;
+    auto it = primero_no_menor(c, elemento);
+    if (it != c->elems.end() && c->compara(*it, elemento) == 0) {
+        if (!con_repetidos) return FALSO;
+        it = std::upper_bound(c->elems.cbegin(), c->elems.cend(), elemento,
+                              [c](const void* k, void* e) { return c->compara(k, e) < 0; });
+    }
+    c->elems.insert(it, elemento);
+    return CIERTO;
+}
+
+QN_EXPORT uint32_t apunorde_nousar_num_elementos(const ApunOrde_t* c) {
+    return c ? static_cast<uint32_t>(c->elems.size()) : 0;
+}
+
+QN_EXPORT void* apunorde_nousar_get(const ApunOrde_t* c, uint32_t indice) {
+    return c && indice < c->elems.size() ? c->elems[indice] : nullptr;
+}
+
+QN_EXPORT void* apunorde_nousar_busca(const ApunOrde_t* c, const void* clave, uint32_t* indice) {
+    if (!c || !clave) return nullptr;
+    auto it = primero_no_menor(c, clave);
+    if (it == c->elems.end() || c->compara(*it, clave) != 0) return nullptr;
+    if (indice) *indice = static_cast<uint32_t>(it - c->elems.begin());
+    return *it;
+}

@@ -7,6 +7,12 @@
 #include "common/qntypes.h"
 
 struct AcadOrde_t;
+struct ApunOrde_t;
+
+// Order of two elements of a sorted pointer set (negative, 0, positive), and the
+// destructor of an element (frees it and clears the pointer).
+typedef int32_t (*ApunOrdeCompara_t)(const void* a, const void* b);
+typedef void (*ApunOrdeDestruye_t)(void** elemento);
 
 extern "C" {
 // `modo` is kept and handed back by acadorde_modo; it does not change the order.
@@ -19,4 +25,18 @@ uint32_t acadorde_num_elementos(const AcadOrde_t* conjunto);
 const char* acadorde_elemento(const AcadOrde_t* conjunto, uint32_t i);
 logico_t acadorde_existe(const AcadOrde_t* conjunto, const char* cadena);
 int32_t acadorde_modo(const AcadOrde_t* conjunto);
+
+// Sorted pointer sets: the set owns its elements and destroys them with its
+// element destructor (null for none).
+ApunOrde_t* apunorde_nousar_crea(ApunOrdeCompara_t compara, ApunOrdeDestruye_t destruye);
+void apunorde_nousar_destruye(ApunOrde_t** conjunto);
+// Inserts in order. An element equal to one already there is inserted after the
+// equal ones when `con_repetidos`, otherwise refused (FALSO, still the caller's).
+logico_t apunorde_nousar_inserta(ApunOrde_t* conjunto, void* elemento, logico_t con_repetidos);
+uint32_t apunorde_nousar_num_elementos(const ApunOrde_t* conjunto);
+// The element at position `indice` of the order; null past the end.
+void* apunorde_nousar_get(const ApunOrde_t* conjunto, uint32_t indice);
+// The first element equal to `clave` by the ordering (its position through
+// `indice` when not null); null when there is none.
+void* apunorde_nousar_busca(const ApunOrde_t* conjunto, const void* clave, uint32_t* indice);
 }
