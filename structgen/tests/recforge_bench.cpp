@@ -15,7 +15,7 @@ namespace {
 void destruye(void** e) { gencstruct_destruye(reinterpret_cast<gencstruct_t**>(e)); }
 
 ArrPunteroConTipo_t* cadena(int n) {
-    ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(static_cast<uint32_t>(n));
+    ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
     for (int i = n - 1; i >= 0; --i) {
         const std::string nombre = "obra_e" + std::to_string(i) + "_t";
         gencstruct_t* e = getcstruct_crea_vacio(nombre.c_str(), FALSO, 1, 1, CIERTO, 1, FALSO, 1, 1, FALSO, "", FALSO, 1,
