@@ -35,6 +35,76 @@ Poligono adapta(const Poligono& p, double sx, double sy) {
     return v;
 }
 
+// The adaptation of an outline whose points already lie on grid nodes, done in
+// place of qnfdsraster_adapta_poligono with the same arithmetic: nodes snapped
+// as qnfdsmath_adapta_punto does, each side laid as its staircase, repeated
+// neighbours dropped. An outline that would collapse goes the full way (for
+// its reports and its substitute).
+double ajusta_nodo(double v, double paso) {
+    double q = v / paso;
+    double r = std::round(q);
+    if (q - r > 0.5) r += 1.;
+    return r * paso;
+}
+
+void escalera(Poligono* r, Punto2D_t a, Punto2D_t b, double sx, double sy) {
+    double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
+    if ((dx < kPrec && std::fabs(dy - sy) < kPrec) || (std::fabs(dx - sx) < kPrec && dy < kPrec)) {
+        r->push_back(a);
+        r->push_back(b);
+        return;
+    }
+    uint32_t dir = qnfdsraster_direccion_segmento(a.x, a.y, b.x, b.y);
+    auto nx = static_cast<uint64_t>(std::round(dx / sx)), ny = static_cast<uint64_t>(std::round(dy / sy));
+    bool lidera_x = nx > ny;
+    uint64_t mayor = lidera_x ? nx : ny, menor = lidera_x ? ny : nx;
+    if (mayor == 0) {
+        r->push_back(a);
+        r->push_back(b);
+        return;
+    }
+    auto punto = [&](uint64_t ix, uint64_t iy) {
+        double x, y;
+        qnfdsraster_punto_escalera(dir, sx, sy, static_cast<uint32_t>(ix), static_cast<uint32_t>(iy), a.x, a.y, &x, &y);
+        r->push_back({x, y});
+    };
+    uint64_t ultimo = 0;
+    for (uint64_t k = 0; k <= mayor; ++k) {
+        uint64_t m = (k * menor) / mayor;
+        if (m != ultimo) {
+            if (lidera_x)
+                punto(k - 1, m);
+            else
+                punto(m, k - 1);
+        }
+        ultimo = m;
+        if (lidera_x)
+            punto(k, m);
+        else
+            punto(m, k);
+    }
+}
+
+bool adapta_sobre_nodos(const Poligono& p, double sx, double sy, Poligono* r) {
+    size_t n = p.size();
+    r->clear();
+    for (size_t i = 0; i < n; ++i) {
+        Punto2D_t a{ajusta_nodo(p[i].x, sx), ajusta_nodo(p[i].y, sy)};
+        Punto2D_t b{ajusta_nodo(p[(i + 1) % n].x, sx), ajusta_nodo(p[(i + 1) % n].y, sy)};
+        if (std::fabs(a.x - b.x) > kPrec || std::fabs(a.y - b.y) > kPrec) escalera(r, a, b, sx, sy);
+    }
+    auto igual = [](const Punto2D_t& a, const Punto2D_t& b) {
+        return std::fabs(a.x - b.x) <= kPrec && std::fabs(a.y - b.y) <= kPrec;
+    };
+    Poligono limpio;
+    limpio.reserve(r->size());
+    for (const Punto2D_t& q : *r)
+        if (limpio.empty() || !igual(q, limpio.back())) limpio.push_back(q);
+    while (limpio.size() > 1 && igual(limpio.back(), limpio.front())) limpio.pop_back();
+    *r = std::move(limpio);
+    return r->size() >= 4;
+}
+
 // Longest straight run, starting the walk at corner k.
 bool lado_mas_largo(const Poligono& p, size_t k, size_t* inicio, size_t* fin) {
     size_t n = p.size(), s = k;
@@ -128,24 +198,28 @@ void pares_lineal(const Poligono& p, std::vector<size_t>* inicios, std::vector<s
 void pares_por_nodos(const Poligono& p, double sx, double sy, std::vector<size_t>* inicios,
                      std::vector<size_t>* fines) {
     size_t n = p.size();
-    std::unordered_map<uint64_t, std::vector<size_t>> nodos;
-    nodos.reserve(n);
+    constexpr size_t kNinguno = SIZE_MAX;
+    // Scanning backwards leaves, for every point, the next index on its node and,
+    // per node, its first index.
+    std::unordered_map<uint64_t, size_t> primero;
+    primero.reserve(n * 2);
+    std::vector<size_t> siguiente_en_nodo(n, kNinguno);
     std::vector<uint64_t> claves(n);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = n; i-- > 0;) {
         auto kx = static_cast<int64_t>(std::llround(p[i].x / sx)), ky = static_cast<int64_t>(std::llround(p[i].y / sy));
         claves[i] = (static_cast<uint64_t>(kx) << 32) ^ static_cast<uint64_t>(ky & 0xffffffff);
-        nodos[claves[i]].push_back(i);
+        auto [it, nuevo] = primero.try_emplace(claves[i], i);
+        if (!nuevo) {
+            siguiente_en_nodo[i] = it->second;
+            it->second = i;
+        }
     }
     std::vector<bool> marcado(n, false);
-    std::vector<size_t> posicion(n);
-    for (auto& [clave, lista] : nodos)
-        for (size_t t = 0; t < lista.size(); ++t) posicion[lista[t]] = t;
     for (size_t i = 0; i < n; ++i) {
         if (marcado[i]) continue;
-        const std::vector<size_t>& lista = nodos[claves[i]];
-        if (lista.size() < 2) continue;
-        size_t j = lista[(posicion[i] + 1) % lista.size()];
-        if (!iguales(p[i], p[j])) continue;
+        size_t j = siguiente_en_nodo[i];
+        if (j == kNinguno) j = primero[claves[i]];
+        if (j == i || !iguales(p[i], p[j])) continue;
         marcado[i] = marcado[j] = true;
         inicios->push_back(i);
         fines->push_back(j);
@@ -287,7 +361,8 @@ bool corta_rectangulo(const Poligono& p, double sx, double sy, bool lineal, doub
     } else {
         error_interno("", kDesrec, 523);
     }
-    Poligono contorno = adapta(nuevo, sx, sy);
+    Poligono contorno;
+    if (!adapta_sobre_nodos(nuevo, sx, sy, &contorno)) contorno = adapta(nuevo, sx, sy);
     std::vector<size_t> inicios, fines;
     if (lineal)
         pares_lineal(contorno, &inicios, &fines);

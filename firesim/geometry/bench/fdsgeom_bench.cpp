@@ -26,9 +26,12 @@ void cortes(benchmark::State& st, bool lineal) {
     auto n = static_cast<uint32_t>(st.range(0));
     ArrPunto2D_t* p = triangulo_escalera(n);
     for (auto _ : st) {
-        ArrPunteroConTipo_t* r = lineal ? qnfdsdesrec_rectangulos_de_poligono_busqueda_lineal(p, 1., 1.)
-                                        : qnfdsdesrec_rectangulos_de_poligono(p, 1., 1.);
-        benchmark::DoNotOptimize(r);
+        ArrPunteroConTipo_t* r = nullptr;
+        if (lineal)
+            r = qnfdsdesrec_rectangulos_de_poligono_busqueda_lineal(p, 1., 1.);
+        else
+            r = qnfdsdesrec_rectangulos_de_poligono(p, 1., 1.);
+        benchmark::DoNotOptimize(arr_NumElemsPunteroConTipo(r));
         arr_DestruyePunteroConTipo(&r, qnfdsdesrec_destruye_rectangulo);
     }
     arr_DestruyePunto2D(&p);
