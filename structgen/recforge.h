@@ -71,6 +71,12 @@ Keymap_t* gencstruct_crea_keymap_getstruc(
 ArrPunteroConTipo_t* gencstruct_getcampos_contenidos_en_gencstruct(
     const gencstruct_t* estructura_gencstruct, gencstruct_FPtr_crea_campo_por_parametros func_crea_campo_por_parametros);
 
+// A description of the last structure of C declarations in an array of lines:
+// CIERTO and the description (through `estructura` when not null), or FALSO and
+// a new message for the user in *mensaje_error.
+logico_t gencstruct_crea_a_partir_de_codigo_fuente(const ArrCADENA_t* lineas, gencstruct_t** estructura,
+                                                  char** mensaje_error);
+
 ArrCADENA_t* gencstruct_genera_codigo_tli(const ArrPunteroConTipo_t* estructuras);
 ArrCADENA_t* gencstruct_genera_codigo_inl(const ArrPunteroConTipo_t* estructuras);
 ArrCADENA_t* gencstruct_genera_codigo_c_calculo(const ArrPunteroConTipo_t* estructuras);

@@ -113,11 +113,46 @@ TEST_F(Modulo, AllKindsModuleTexts) {
     compara_con_fichero(toma(gencstruct_genera_codigo_c_calculo(e.arr())), "prueba_calculo.c.txt");
 }
 
-TEST(RecforgeExports, ExactlyTheThirteenFunctions) {
+TEST(RecforgeExports, ExactlyTheFortySixFunctions) {
+    // The structure generator core's thirteen, the lexical analyser's 32 and
+    // the entry from C source.
     std::vector<std::string> esperado = {
+        "anlex_append_palabra_reservada_ulong",
+        "anlex_cambia_memoria_fuente",
+        "anlex_crea_analizando_arrcadena",
+        "anlex_crea_analizando_fichero",
+        "anlex_crea_analizando_memoria",
+        "anlex_crea_palabras_reservadas_vacio",
+        "anlex_dame_error",
+        "anlex_dame_error_pal_res_ulong",
+        "anlex_destruye",
+        "anlex_destruye_posicionlex",
+        "anlex_get_caracter",
+        "anlex_get_con_salto_linea_previo",
+        "anlex_get_cte_entera",
+        "anlex_get_cte_real",
+        "anlex_get_id",
+        "anlex_get_id_palabra_reservada1_ulong",
+        "anlex_get_literal",
+        "anlex_get_palabra_dado_indice_palabras_reservadas",
+        "anlex_get_posicionlex",
+        "anlex_get_texto_numero",
+        "anlex_get_token",
+        "anlex_goto_posicionlex",
+        "anlex_lee_token",
+        "anlex_lee_token_siguiente",
+        "anlex_texto_linea_y_columna_actual",
+        "anlex_token_id_igual_y_lee",
+        "anlex_token_id_pal_res_ulong_igual",
+        "anlex_token_id_pal_res_ulong_igual_y_lee",
+        "anlex_token_igual",
+        "anlex_token_igual_y_lee",
+        "anlex_token_pal_res_ulong_igual",
+        "anlex_token_pal_res_ulong_igual_y_lee",
         "gencstruct_append_campo",
         "gencstruct_append_campo_etd",
         "gencstruct_configura_automaticamente_funciones_necesarias_segun_proposito",
+        "gencstruct_crea_a_partir_de_codigo_fuente",
         "gencstruct_crea_keymap_getstruc",
         "gencstruct_destruye",
         "gencstruct_es_tipo_campo_requiere_nombre",
@@ -129,6 +164,7 @@ TEST(RecforgeExports, ExactlyTheThirteenFunctions) {
         "gencstruct_ordena_estructuras_para_generar_codigo",
         "getcstruct_crea_vacio",
     };
+    ASSERT_EQ(esperado.size(), 46u);
     EXPECT_EQ(qntest::dynamic_symbols(qntest::dll_dir() + "/librecforge.so"), esperado);
 }
 
