@@ -276,6 +276,12 @@ TEST_F(Geometria, PolygonAdaptation) {
     espera_puntos(a, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}});
     arr_DestruyePunto2D(&a);
     arr_DestruyePunto2D(&r);
+    // A side whose ends snap to one node adds nothing.
+    r = poligono({{0, 0}, {2, 0}, {2.1, 0.1}, {2, 1}, {0, 1}});
+    a = qnfdsraster_adapta_poligono(r, 1, 1);
+    espera_puntos(a, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}});
+    arr_DestruyePunto2D(&a);
+    arr_DestruyePunto2D(&r);
     r = poligono({{0.2, 0.1}, {1.9, 0.1}, {1.9, 1.2}, {0.2, 1.2}});
     a = qnfdsraster_adapta_poligono(r, 0.5, 0.5);
     EXPECT_EQ(arr_NumElemsPunto2D(a), 12u);
@@ -606,6 +612,27 @@ TEST_F(Geometria, BoxesFromProjections) {
         arr_DestruyePunteroConTipo(&r, qnfdsdesrec_destruye_limites);
     }
     qnfdsmath_destruye_prisma(reinterpret_cast<void**>(&ele));
+    // Two unit cubes with a gap of one cell along x: runs along x break in two
+    // boxes that meet no face of each other.
+    ArrPunteroConTipo_t* dos = caras_de_prisma({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0, 1);
+    ArrPunteroConTipo_t* otro = caras_de_prisma({{2, 0}, {3, 0}, {3, 1}, {2, 1}}, 0, 1);
+    while (arr_NumElemsPunteroConTipo(otro) > 0) {
+        arr_AppendPunteroConTipo(dos, arr_GetPunteroConTipo(otro, 0));
+        arr_BorrarPunteroConTipo(otro, 0);
+    }
+    arr_DestruyePunteroConTipo(&otro, nullptr);
+    ArrPunteroConTipo_t* r = nullptr;
+    ASSERT_TRUE(qnfdsdesrec_limites_por_proyecciones_x(dos, 1, 1, 1, &r));
+    ASSERT_EQ(arr_NumElemsPunteroConTipo(r), 2u);
+    double a0, b0, c0, a1, b1, c1;
+    ebageom_get_limites3D(static_cast<const Limites3D_t*>(arr_GetPunteroConTipo(r, 0)), &a0, &b0, &c0, &a1, &b1, &c1);
+    EXPECT_DOUBLE_EQ(a0, 0.);
+    EXPECT_DOUBLE_EQ(a1, 1.);
+    ebageom_get_limites3D(static_cast<const Limites3D_t*>(arr_GetPunteroConTipo(r, 1)), &a0, &b0, &c0, &a1, &b1, &c1);
+    EXPECT_DOUBLE_EQ(a0, 2.);
+    EXPECT_DOUBLE_EQ(a1, 3.);
+    arr_DestruyePunteroConTipo(&r, qnfdsdesrec_destruye_limites);
+    qnfdsmath_destruye_prisma(reinterpret_cast<void**>(&dos));
     EXPECT_TRUE(toma_informes().empty());
 }
 
@@ -637,6 +664,19 @@ TEST_F(Geometria, MatricesGrowUntilTheyMatch) {
     qnfdsdesrec_destruye_matriz_raster(&my);
     qnfdsdesrec_destruye_matriz_raster(&mz);
     EXPECT_TRUE(toma_informes().empty());
+
+    // Far apart: more than 100 passes are reported once and the growth goes on.
+    mx = qnfdsdesrec_crea_matriz_raster(0, 0, 1, 1, 1, 1);
+    my = qnfdsdesrec_crea_matriz_raster(0, 0, 1, 1, 1, 1);
+    mz = qnfdsdesrec_crea_matriz_raster(150, 0, 151, 1, 1, 1);
+    EXPECT_EQ(qnfdsdesrec_compatibiliza_matrices(mx, my, mz), 300u);
+    EXPECT_TRUE(qnfdsdesrec_son_matrices_compatibles(mx, my, mz));
+    auto inf = toma_informes();
+    ASSERT_EQ(inf.size(), 1u);
+    EXPECT_EQ(inf[0].texto, "contador_recursion < 100");
+    qnfdsdesrec_destruye_matriz_raster(&mx);
+    qnfdsdesrec_destruye_matriz_raster(&my);
+    qnfdsdesrec_destruye_matriz_raster(&mz);
 }
 
 }  // namespace
