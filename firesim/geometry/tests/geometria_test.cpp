@@ -677,6 +677,19 @@ TEST_F(Geometria, MatricesGrowUntilTheyMatch) {
     qnfdsdesrec_destruye_matriz_raster(&mx);
     qnfdsdesrec_destruye_matriz_raster(&my);
     qnfdsdesrec_destruye_matriz_raster(&mz);
+
+    // Growth ends at 10000 passes, after its report.
+    mx = qnfdsdesrec_crea_matriz_raster(0, 0, 1, 1, 1, 1);
+    my = qnfdsdesrec_crea_matriz_raster(0, 0, 1, 1, 1, 1);
+    mz = qnfdsdesrec_crea_matriz_raster(6000, 0, 6001, 1, 1, 1);
+    EXPECT_EQ(qnfdsdesrec_compatibiliza_matrices(mx, my, mz), 10000u);
+    EXPECT_FALSE(qnfdsdesrec_son_matrices_compatibles(mx, my, mz));
+    inf = toma_informes();
+    ASSERT_EQ(inf.size(), 2u);
+    EXPECT_EQ(inf[1].texto, "contador_recursion < 10000");
+    qnfdsdesrec_destruye_matriz_raster(&mx);
+    qnfdsdesrec_destruye_matriz_raster(&my);
+    qnfdsdesrec_destruye_matriz_raster(&mz);
 }
 
 }  // namespace
