@@ -88,6 +88,19 @@ Lineas codigo_destruye(const gencstruct_t* estructura);
 Lineas codigo_copia(const gencstruct_t* estructura);
 void llamada_crea(const gencstruct_t* estructura, const std::string& variable, bool es_return, Lineas& lineas);
 
+// Bodies of the save-file reader and writer, the XML reader and writer (which
+// looks sub-structures up in the whole array) and the equality function.
+Lineas codigo_lee(const gencstruct_t* estructura);
+Lineas codigo_graba(const gencstruct_t* estructura);
+Lineas codigo_lee_xml(const gencstruct_t* estructura);
+Lineas codigo_graba_xml(const gencstruct_t* estructura, const ArrPunteroConTipo_t* estructuras);
+Lineas codigo_iguales(const gencstruct_t* estructura);
+// Decimals of a double written in XML for a tolerance: 0 below 1e-12 in
+// absolute value, else max(0, ceil(log10(1 / |tolerancia|))).
+uint32_t decimales_xml(double tolerancia);
+// A tolerance as printf's "%g" writes it in the C locale.
+std::string formato_g(double valor);
+
 // The field, or null (reported "(campo) != NULL"), or null for a kind out of
 // range (reported with an empty text) when `con_tipo_valido`.
 const genccampo_t* campo_valido(const gencstruct_t* estructura, uint32_t i, bool con_tipo_valido);

@@ -25,6 +25,13 @@ QN_EXPORT ArrCADENA_t* gencstruct_genera_codigo_c(const ArrPunteroConTipo_t* est
         anyade_funcion(lineas, codigo_crea(e));
         anyade_funcion(lineas, codigo_destruye(e));
         if (e->genera_copia) anyade_funcion(lineas, codigo_copia(e));
+        if (e->genera_lee_graba) {
+            anyade_funcion(lineas, codigo_lee(e));
+            anyade_funcion(lineas, codigo_graba(e));
+        }
+        if (e->genera_lee_xml) anyade_funcion(lineas, codigo_lee_xml(e));
+        if (e->genera_graba_xml) anyade_funcion(lineas, codigo_graba_xml(e, estructuras));
+        if (e->genera_iguales) anyade_funcion(lineas, codigo_iguales(e));
     }
     return a_arr_cadena(lineas);
 }

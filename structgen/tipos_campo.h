@@ -18,6 +18,14 @@ struct TipoCampoDatos {
     const char* destruye;      // destroy call template, "" for none
     const char* copia;         // "=" assigned, "" nothing, else the copy function
     const char* copia_extra;   // extra argument of the copy function, "" for none
+    // The bodies of the readers, writers and equality function; "" for none.
+    const char* lee;              // save-file reader line
+    const char* libera;           // release after the constructor call
+    const char* libera_opcional;  // the same for an optional member
+    const char* graba;            // save-file writer line
+    const char* lee_xml;          // XML reader: form, function[, extra]
+    const char* graba_xml;        // XML writer: form, function(s)[, extra]
+    const char* iguales;          // equality condition
 };
 
 inline constexpr uint32_t kNumTiposCampo = 31;

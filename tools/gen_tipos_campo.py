@@ -46,6 +46,13 @@ COLUMNS = {
     "destroy": ("destruye", text),
     "copy": ("copia", text),
     "copy_extra": ("copia_extra", text),
+    "save_read": ("lee", text),
+    "release": ("libera", text),
+    "release_opt": ("libera_opcional", text),
+    "save_write": ("graba", text),
+    "xml_read": ("lee_xml", text),
+    "xml_write": ("graba_xml", text),
+    "equal": ("iguales", text),
 }
 
 

@@ -13,4 +13,6 @@ QNBOOL arr_GetBOOL(const ArrBool *arr, uint32_t i);
 ArrBool *arr_CopiaBOOL(const ArrBool *arr);
 void arr_DestruyeBOOL(ArrBool **arr);
 
+QNBOOL arr_SonIgualesBOOL(const ArrBool *a, const ArrBool *b);
+
 #endif

@@ -13,4 +13,6 @@ const char * arr_GetCADENA(const ArrCadena *arr, uint32_t i);
 ArrCadena *arr_CopiaCADENA(const ArrCadena *arr);
 void arr_DestruyeCADENA(ArrCadena **arr);
 
+QNBOOL arr_SonIgualesCADENA(const ArrCadena *a, const ArrCadena *b, QNBOOL (*iguales)(const char *, const char *));
+
 #endif

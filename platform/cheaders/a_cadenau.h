@@ -13,4 +13,6 @@ const WCHAR * arr_GetCADENA_u(const ArrCadenaU *arr, uint32_t i);
 ArrCadenaU *arr_CopiaCADENA_u(const ArrCadenaU *arr);
 void arr_DestruyeCADENA_u(ArrCadenaU **arr);
 
+QNBOOL arr_SonIgualesCADENA_u(const ArrCadenaU *a, const ArrCadenaU *b, QNBOOL (*iguales)(const WCHAR *, const WCHAR *));
+
 #endif

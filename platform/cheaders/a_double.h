@@ -13,4 +13,7 @@ double arr_GetDouble(const ArrDouble *arr, uint32_t i);
 ArrDouble *arr_CopiaDouble(const ArrDouble *arr);
 void arr_DestruyeDouble(ArrDouble **arr);
 
+/* Two numbers differ unless |a - b| <= tolerancia (a NaN differs). */
+QNBOOL arr_SonIgualesDoubleConTolerancia(const ArrDouble *a, const ArrDouble *b, double tolerancia);
+
 #endif

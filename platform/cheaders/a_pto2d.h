@@ -19,4 +19,6 @@ struct Punto2D_t arr_GetPunto2D(const ArrPunto2D *arr, uint32_t i);
 ArrPunto2D *arr_CopiaPunto2D(const ArrPunto2D *arr);
 void arr_DestruyePunto2D(ArrPunto2D **arr);
 
+QNBOOL arr_ArraysDePunto2DIguales(const ArrPunto2D *a, const ArrPunto2D *b, double tolerancia);
+
 #endif

@@ -20,4 +20,6 @@ struct Punto3D_t arr_GetPunto3D(const ArrPunto3D *arr, uint32_t i);
 ArrPunto3D *arr_CopiaPunto3D(const ArrPunto3D *arr);
 void arr_DestruyePunto3D(ArrPunto3D **arr);
 
+QNBOOL arr_SonIgualesPunto3DConTolerancia(const ArrPunto3D *a, const ArrPunto3D *b, double tolerancia);
+
 #endif

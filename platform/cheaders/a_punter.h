@@ -54,4 +54,25 @@ void arr_DestruyeArraysPunterosConTipo(ArrPunteroConTipo_t **arr, DestruyeElemen
 #define arr_AppendPunteroST(arr, elemento, T) \
     ((void)sizeof((elemento) == (struct T *)0), arr_AppendPunteroConTipo((arr), (elemento)))
 
+/* Equality: null elements equal only null ones, the others compared by the
+   element function, checked against the element type. */
+typedef QNBOOL (*IgualesElemento_t)(const void *a, const void *b);
+QNBOOL arr_SonIgualesPunterosConTipo(const ArrPunteroConTipo_t *a, const ArrPunteroConTipo_t *b,
+                                     IgualesElemento_t iguales);
+QNBOOL arr_SonIgualesArraysPunterosConTipo(const ArrPunteroConTipo_t *a, const ArrPunteroConTipo_t *b,
+                                           IgualesElemento_t iguales);
+QNBOOL arr_SonIgualesArrPunteroArrDoubleConTolerancia(const ArrPunteroConTipo_t *a, const ArrPunteroConTipo_t *b,
+                                                      double tolerancia);
+QNBOOL arr_SonIgualesArrPunteroArrPunto2DConTolerancia(const ArrPunteroConTipo_t *a, const ArrPunteroConTipo_t *b,
+                                                       double tolerancia);
+#define arr_SonIgualesPunteroTD(a, b, X, iguales) \
+    arr_SonIgualesPunterosConTipo((a), (b), \
+        (IgualesElemento_t)QN_I_FUNCION_GENERICA((QNBOOL (*)(const X *, const X *))(iguales)))
+#define arr_SonIgualesPunteroST(a, b, T, iguales) \
+    arr_SonIgualesPunterosConTipo((a), (b), \
+        (IgualesElemento_t)QN_I_FUNCION_GENERICA((QNBOOL (*)(const struct T *, const struct T *))(iguales)))
+#define arr_SonIgualesPunteroArrayST(a, b, T, iguales) \
+    arr_SonIgualesArraysPunterosConTipo((a), (b), \
+        (IgualesElemento_t)QN_I_FUNCION_GENERICA((QNBOOL (*)(const struct T *, const struct T *))(iguales)))
+
 #endif

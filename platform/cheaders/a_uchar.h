@@ -13,4 +13,6 @@ uint8_t arr_GetUChar(const ArrUChar *arr, uint32_t i);
 ArrUChar *arr_CopiaUChar(const ArrUChar *arr);
 void arr_DestruyeUChar(ArrUChar **arr);
 
+QNBOOL arr_SonIgualesUChar(const ArrUChar *a, const ArrUChar *b);
+
 #endif

@@ -22,4 +22,7 @@ void arr_DestruyeULong(ArrULong **arr);
 #define arr_CopiaEnum(arr, T) arr_CopiaULong(arr)
 #define arr_DestruyeEnum(arr, T) arr_DestruyeULong(arr)
 
+QNBOOL arr_SonIgualesULong(const ArrULong *a, const ArrULong *b);
+#define arr_SonIgualesEnum(a, b, T) arr_SonIgualesULong((a), (b))
+
 #endif

@@ -13,4 +13,6 @@ uint16_t arr_GetUShort(const ArrUShort *arr, uint32_t i);
 ArrUShort *arr_CopiaUShort(const ArrUShort *arr);
 void arr_DestruyeUShort(ArrUShort **arr);
 
+QNBOOL arr_SonIgualesUShort(const ArrUShort *a, const ArrUShort *b);
+
 #endif

@@ -8,4 +8,6 @@ WCHAR *widestr_copia(const WCHAR *cadena);
 void widestr_destruye(WCHAR **cadena);
 uint32_t widestr_longitud(const WCHAR *cadena);
 
+QNBOOL widestr_cadenas_iguales(const WCHAR *a, const WCHAR *b);
+
 #endif

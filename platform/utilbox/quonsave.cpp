@@ -397,3 +397,22 @@ QN_EXPORT logico_t quonsave_fichmem_escrito_correcto(const EscritorQuonsave_t* e
     }
     return e && !e->fallido ? CIERTO : FALSO;
 }
+
+// Hooks of the other stream modules of the library (not exported).
+const uint8_t* quonsave_i_toma(LectorQuonsave_t* l, uint32_t n, int32_t linea) { return toma(l, n, linea); }
+
+void quonsave_i_falla(LectorQuonsave_t* l, const char* texto, int32_t linea) {
+    if (!l) return;
+    if (!l->fallido) error_interno(texto, kEtiqueta, linea);
+    l->fallido = true;
+}
+
+void quonsave_i_falla_escritura(EscritorQuonsave_t* e, const char* texto, int32_t linea) {
+    if (!e) return;
+    if (!e->fallido) error_interno(texto, kEtiqueta, linea);
+    e->fallido = true;
+}
+
+bool quonsave_i_escritura_fallida(const EscritorQuonsave_t* e) { return !e || e->fallido || e->datos.agotado(); }
+
+void quonsave_i_escribe(EscritorQuonsave_t* e, const void* bytes, size_t n) { escribe_bytes(e, bytes, n); }

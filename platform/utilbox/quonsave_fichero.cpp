@@ -59,6 +59,17 @@ QN_EXPORT LectorQuonsave_t* quonsave_registra_bin(FILE* f) {
 
 QN_EXPORT void quonsave_libera(LectorQuonsave_t** l) {
     if (!l || !*l) return;
+    // A stream given by quonsave_registra_bin_escritura is flushed to its file.
+    {
+        std::unique_lock<std::mutex> g(s_mutex);
+        if (s_escritores.count(reinterpret_cast<const EscritorQuonsave_t*>(*l))) {
+            g.unlock();
+            EscritorQuonsave_t* e = reinterpret_cast<EscritorQuonsave_t*>(*l);
+            *l = nullptr;
+            quonsave_libera_escritura(&e);
+            return;
+        }
+    }
     BloqueFichero b{nullptr, nullptr};
     {
         std::lock_guard<std::mutex> g(s_mutex);

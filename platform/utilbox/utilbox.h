@@ -104,4 +104,68 @@ logico_t quonsave_lectura_fallida(const LectorQuonsave_t* lector);
 // Fills `fichero` with the bytes written so far (valid until the next write or
 // the close); FALSO after a failed write.
 logico_t quonsave_fichmem_escrito_correcto(const EscritorQuonsave_t* escritor, FicheroMemoria_t* fichero);
+// The readers and writers that generated C code calls (quonsave.h of the C
+// headers, where the stream is `struct quonsave_datos_t`: a reader for the
+// readers, a writer for the writers). Optional items carry the marker byte;
+// arrays of optional arrays a marker on every element too; arrays of records
+// none on their elements.
+struct ArrBOOL_t;
+struct ArrCADENA_t;
+struct ArrCADENA_u_t;
+struct ArrDouble_t;
+struct ArrUChar_t;
+struct ArrUShort_t;
+struct ArrPunto2D_t;
+struct ArrPunto3D_t;
+char* quonsave_lee_cadena_opcional(LectorQuonsave_t* lector);
+ArrBOOL_t* quonsave_lee_arr_bool_opcional(LectorQuonsave_t* lector);
+ArrCADENA_t* quonsave_lee_arr_cadenas_opcional(LectorQuonsave_t* lector);
+ArrCADENA_u_t* quonsave_lee_arr_cadenas_unicode_opcional(LectorQuonsave_t* lector);
+ArrDouble_t* quonsave_lee_arr_double(LectorQuonsave_t* lector);
+ArrDouble_t* quonsave_lee_arr_double_opcional(LectorQuonsave_t* lector);
+ArrUChar_t* quonsave_lee_arr_uchar_opcional(LectorQuonsave_t* lector);
+ArrULong_t* quonsave_lee_arr_ulong_opcional(LectorQuonsave_t* lector);
+ArrUShort_t* quonsave_lee_arr_ushort(LectorQuonsave_t* lector);
+ArrUShort_t* quonsave_lee_arr_ushort_opcional(LectorQuonsave_t* lector);
+ArrPunto2D_t* quonsave_lee_arr_puntos2D(LectorQuonsave_t* lector);
+ArrPunto2D_t* quonsave_lee_arr_puntos2D_opcional(LectorQuonsave_t* lector);
+ArrPunto3D_t* quonsave_lee_arr_puntos3D_opcional(LectorQuonsave_t* lector);
+// Optional arrays of optional arrays (a failure frees what was read, gives null).
+ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_td(LectorQuonsave_t* lector, LeeElementoQuonsave_t fncptr_lee,
+                                                           DestruyeElemento_t destruye);
+// Optional arrays of records, and of arrays of records: after a failure the
+// records read so far are kept (the record being built owns them).
+ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_st(LectorQuonsave_t* lector, LeeElementoQuonsave_t fncptr_lee);
+ArrPunteroConTipo_t* quonsave_lee_arr_punteros_array_st_opcional(LectorQuonsave_t* lector,
+                                                                LeeElementoQuonsave_t fncptr_lee);
+void quonsave_graba_bool(logico_t valor, EscritorQuonsave_t* escritor);
+void quonsave_graba_uchar(uint8_t valor, EscritorQuonsave_t* escritor);
+// A value above 4294967295 is reported and fails the writer.
+void quonsave_graba_ulong(uint64_t valor, EscritorQuonsave_t* escritor);
+void quonsave_graba_cadena_opcional(const char* cadena, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_bool(const ArrBOOL_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_cadenas(const ArrCADENA_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_cadenas_unicode(const ArrCADENA_u_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_double(const ArrDouble_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_uchar(const ArrUChar_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_ulong(const ArrULong_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_ushort(const ArrUShort_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_puntos2D(const ArrPunto2D_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_puntos3D(const ArrPunto3D_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_bool_opcional(const ArrBOOL_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_cadenas_opcional(const ArrCADENA_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_cadenas_unicode_opcional(const ArrCADENA_u_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_double_opcional(const ArrDouble_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_uchar_opcional(const ArrUChar_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_ulong_opcional(const ArrULong_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_ushort_opcional(const ArrUShort_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_puntos2D_opcional(const ArrPunto2D_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_puntos3D_opcional(const ArrPunto3D_t* arr, EscritorQuonsave_t* escritor);
+void quonsave_graba_arr_punteros_opcional_td(const ArrPunteroConTipo_t* arr, EscritorQuonsave_t* escritor,
+                                            GrabaEstructuraQuonsave_t fncptr_graba);
+// A null record in the array is reported and fails the writer.
+void quonsave_graba_arr_punteros_opcional_st(const ArrPunteroConTipo_t* arr, EscritorQuonsave_t* escritor,
+                                            GrabaEstructuraQuonsave_t fncptr_graba);
+void quonsave_graba_arr_punteros_array_st_opcional(const ArrPunteroConTipo_t* arr, EscritorQuonsave_t* escritor,
+                                                  GrabaEstructuraQuonsave_t fncptr_graba);
 }

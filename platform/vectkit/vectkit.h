@@ -180,4 +180,28 @@ void arr_BorrarPunto2D(ArrPunto2D_t* arr, uint32_t i);
 void arr_BorrarPunto3D(ArrPunto3D_t* arr, uint32_t i);
 // A new copy of the string at the position (freed with quonstr_destruye).
 char* arr_GetCopiaCADENA(const ArrCADENA_t* arr, uint32_t i);
+// Equality of arrays: same length and equal elements in order; two null arrays
+// are equal, a null and a present one are not. With a tolerance two numbers
+// differ unless |a - b| <= tolerance (a NaN differs from everything). Pointer
+// arrays: null elements equal only null ones, the others compared by
+// `iguales` (exact pointer equality when it is null).
+typedef int16_t (*IgualesCADENA_u_t)(const char16_t* a, const char16_t* b);
+typedef int16_t (*IgualesElemento_t)(const void* a, const void* b);
+int16_t arr_SonIgualesBOOL(const ArrBOOL_t* a, const ArrBOOL_t* b);
+int16_t arr_SonIgualesCADENA(const ArrCADENA_t* a, const ArrCADENA_t* b, IgualesCADENA_t iguales);
+int16_t arr_SonIgualesCADENA_u(const ArrCADENA_u_t* a, const ArrCADENA_u_t* b, IgualesCADENA_u_t iguales);
+int16_t arr_SonIgualesDoubleConTolerancia(const ArrDouble_t* a, const ArrDouble_t* b, double tolerancia);
+int16_t arr_SonIgualesUChar(const ArrUChar_t* a, const ArrUChar_t* b);
+int16_t arr_SonIgualesULong(const ArrULong_t* a, const ArrULong_t* b);
+int16_t arr_SonIgualesUShort(const ArrUShort_t* a, const ArrUShort_t* b);
+int16_t arr_ArraysDePunto2DIguales(const ArrPunto2D_t* a, const ArrPunto2D_t* b, double tolerancia);
+int16_t arr_SonIgualesPunto3DConTolerancia(const ArrPunto3D_t* a, const ArrPunto3D_t* b, double tolerancia);
+int16_t arr_SonIgualesPunterosConTipo(const ArrPunteroConTipo_t* a, const ArrPunteroConTipo_t* b,
+                                      IgualesElemento_t iguales);
+int16_t arr_SonIgualesArraysPunterosConTipo(const ArrPunteroConTipo_t* a, const ArrPunteroConTipo_t* b,
+                                            IgualesElemento_t iguales);
+int16_t arr_SonIgualesArrPunteroArrDoubleConTolerancia(const ArrPunteroConTipo_t* a, const ArrPunteroConTipo_t* b,
+                                                       double tolerancia);
+int16_t arr_SonIgualesArrPunteroArrPunto2DConTolerancia(const ArrPunteroConTipo_t* a, const ArrPunteroConTipo_t* b,
+                                                        double tolerancia);
 }

@@ -62,7 +62,7 @@ inline void anyade_modulo_prueba(Estructuras& e, bool con_externos) {
     Estructura hoja{"prueba_hoja_t", {{"n", 7}}};
     Estructura lista{"prueba_lista_t", {{"hoja", 23, "prueba_hoja_t"}, {"v", 14}}};
     Estructura sub{"prueba_sub_t", {{"x", 4}, {"nombre", 1}}};
-    for (Estructura* d : {&hoja, &lista, &sub}) d->genera_copia = true;
+    for (Estructura* d : {&hoja, &lista, &sub}) d->genera_copia = d->genera_iguales = true;
     for (const Estructura* d : {&todo, &hoja, &lista, &sub}) {
         gencstruct_t* s = crea(*d);
         // The constant-text member's value.

@@ -1,0 +1,58 @@
+// The XML reader and writer of utilbox (libxml2 inside) as C++ code and the
+// tests see them; generated C code uses the C headers quonfxml.h and
+// quonfxml.tlh. The layout is described in quonfxml.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "common/qntypes.h"
+
+struct quonfxml_in_t;
+struct quonfxml_out_t;
+struct ArrPunteroConTipo_t;
+
+// List modes: 0 the simple list, 1 to 7 as the constants of quonfxml.tlh.
+enum : uint32_t {
+    QUONFXML_LISTA_SIMPLE = 0,
+    QUONFXML_CON_BLOQUE_MAS_LISTA_CON_ETIQUETAS = 1,
+    QUONFXML_CON_BLOQUE_MAS_LISTA_SIN_ETIQUETAS = 2,
+    QUONFXML_SIN_BLOQUE_MAS_LISTA_CON_ETIQUETAS = 3,
+    QUONFXML_SIN_BLOQUE_MAS_LISTA_CON_ETIQUETAS_NUMERADAS_COMENZANDO_POR_CERO = 4,
+    QUONFXML_SIN_BLOQUE_MAS_LISTA_CON_ETIQUETAS_NUMERADAS_COMENZANDO_POR_UNO = 5,
+    QUONFXML_CON_BLOQUE_MAS_LISTA_CON_ETIQUETAS_NUMERADAS_COMENZANDO_POR_CERO = 6,
+    QUONFXML_CON_BLOQUE_MAS_LISTA_CON_ETIQUETAS_NUMERADAS_COMENZANDO_POR_UNO = 7,
+};
+
+// A property value of mixed type, as the C macros build it.
+enum : int32_t { QUONFXML_I_VALOR_TEXTO = 0, QUONFXML_I_VALOR_REAL = 1, QUONFXML_I_VALOR_ENTERO = 2 };
+struct quonfxml_valor_t {
+    int32_t tipo;
+    const char* texto;
+    double real;
+    uint64_t entero;
+};
+
+typedef void* (*quonfxml_FPtr_lee)(quonfxml_in_t* xml);
+typedef void (*quonfxml_FPtr_graba)(const void* estructura, quonfxml_out_t* xml);
+
+extern "C" {
+quonfxml_in_t* quonfxml_crea_lector(const char* fichero);
+void quonfxml_destruye_lector(quonfxml_in_t** xml);
+// CIERTO once anything failed; the message (a new text, or null) names the
+// file, the line and the element.
+logico_t quonfxml_error_xml_lectura(const quonfxml_in_t* xml, char** mensaje);
+void quonfxml_lee_inicio_bloque(quonfxml_in_t* xml, const char* etiqueta);
+void quonfxml_lee_fin_bloque(quonfxml_in_t* xml);
+double quonfxml_lee_double(quonfxml_in_t* xml, const char* etiqueta);
+uint64_t quonfxml_lee_ulong(quonfxml_in_t* xml, const char* etiqueta);
+char* quonfxml_lee_cadena_opcional(quonfxml_in_t* xml, const char* etiqueta);
+
+quonfxml_out_t* quonfxml_crea_escritor(const char* codificacion);
+logico_t quonfxml_genera_fichero_salida(quonfxml_out_t* xml, const char* fichero);
+void quonfxml_destruye_escritor(quonfxml_out_t** xml);
+void quonfxml_graba_inicio_bloque(quonfxml_out_t* xml, const char* etiqueta);
+void quonfxml_graba_fin_bloque(quonfxml_out_t* xml);
+void quonfxml_graba_double(quonfxml_out_t* xml, const char* etiqueta, double valor, uint64_t decimales);
+void quonfxml_graba_ulong(quonfxml_out_t* xml, const char* etiqueta, uint64_t valor);
+void quonfxml_graba_cadena_opcional(quonfxml_out_t* xml, const char* etiqueta, const char* valor);
+}

@@ -1,0 +1,16 @@
+// Hooks of the stream core for the other stream modules of utilbox.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct LectorQuonsave_t;
+struct EscritorQuonsave_t;
+
+// n bytes of the reader, or null (reported once, the stream failed) when fewer are left.
+const uint8_t* quonsave_i_toma(LectorQuonsave_t* lector, uint32_t n, int32_t linea);
+// Fails the stream, reporting `texto` unless it had failed already.
+void quonsave_i_falla(LectorQuonsave_t* lector, const char* texto, int32_t linea);
+void quonsave_i_falla_escritura(EscritorQuonsave_t* escritor, const char* texto, int32_t linea);
+bool quonsave_i_escritura_fallida(const EscritorQuonsave_t* escritor);
+void quonsave_i_escribe(EscritorQuonsave_t* escritor, const void* bytes, size_t n);
