@@ -104,7 +104,9 @@ Lineas codigo_destruye(const gencstruct_t* e) {
             const char* plantilla = genccampo_datos_tipo(f->tipo)->destruye;
             if (!*plantilla) continue;
             const std::string llamada = rellena(plantilla, f, miembro) + ";";
-            if (f->es_opcional) {
+            // A required sub-structure is absent after a failed read: its
+            // destructor would dereference null.
+            if (f->es_opcional || f->tipo == 23) {
                 anyade_linea(l, "if (" + miembro + " != NULL)", 1);
                 anyade_linea(l, llamada, 2);
             } else {

@@ -175,7 +175,8 @@ constexpr LineasTipo kLineasTipo[] = {
      "f = arr_CopiaEstructurasTD(obra->f, ArrDouble, arr_CopiaDouble);"},
     {22, "arr_DestruyeEstructurasTD(&(*obra)->f, ArrPunto2D, arr_DestruyePunto2D);",
      "f = arr_CopiaEstructurasTD(obra->f, ArrPunto2D, arr_CopiaPunto2D);"},
-    {23, "i_destruye_sub(&(*obra)->f);", "f = i_copia_sub(obra->f);"},
+    // A required sub-structure may be absent after a failed read.
+    {23, "if ((*obra)->f != NULL)\n    i_destruye_sub(&(*obra)->f);", "f = i_copia_sub(obra->f);"},
     {24, "arr_DestruyeEstructurasST(&(*obra)->f, obra_sub_t, i_destruye_sub);",
      "f = arr_CopiaEstructurasST(obra->f, obra_sub_t, i_copia_sub);"},
     {25, "arr_DestruyeEstructurasArrayST(&(*obra)->f, obra_sub_t, i_destruye_sub);",
@@ -199,7 +200,12 @@ TEST_F(Texto, DestroyAndCopyLinePerKind) {
         Lineas d_esperado = {"static void i_destruye(struct obra_t **obra)", "{"};
         if (genccampo_tipo_es_puntero(t.tipo))
             d_esperado.insert(d_esperado.end(), {"    assert_no_null(obra);", "    assert_no_null(*obra);", ""});
-        if (t.destruye) d_esperado.insert(d_esperado.end(), {"    " + std::string(t.destruye), ""});
+        if (t.destruye) {
+            std::string linea = t.destruye;
+            for (size_t p; (p = linea.find('\n')) != std::string::npos; linea.erase(0, p + 1))
+                d_esperado.push_back("    " + linea.substr(0, p));
+            d_esperado.insert(d_esperado.end(), {"    " + linea, ""});
+        }
         d_esperado.insert(d_esperado.end(), {"    FREE_PP(obra, struct obra_t);", "}"});
         EXPECT_EQ(d, d_esperado);
         // Copy: the local declaration, then the copy line.
