@@ -73,7 +73,7 @@ TEST_F(Compila, RoundTripModuleReadsBackWhatItWrote) {
     fs::create_directories(dir);
     {
         Estructuras e;
-        ronda::anyade_modulo_ronda(e);
+        ronda::anyade_modulo_ronda(e.arr());
         escribe(dir / "ronda.c", toma(gencstruct_genera_codigo_c(e.arr(), "ronda", FALSO)));
     }
     const std::string exe = (dir / "ronda").string(), dlls = qntest::dll_dir();

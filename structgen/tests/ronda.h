@@ -5,7 +5,10 @@
 // property and tagged sub-structures. Every function is generated, file-local.
 #pragma once
 
-#include "apoyo.h"
+#include <vector>
+
+#include "gencstruct.h"
+#include "vectkit/vectkit.h"
 
 namespace ronda {
 
@@ -37,9 +40,10 @@ inline gencstruct_t* crea(const char* nombre, const std::vector<C>& campos, bool
     return e;
 }
 
-inline void anyade_modulo_ronda(prueba::Estructuras& e) {
+// Appends the four descriptions to `e` in generation order.
+inline void anyade_modulo_ronda(ArrPunteroConTipo_t* e) {
     const double t6 = 1e-6;
-    e.anyade(crea("ronda_todo_t",
+    arr_AppendPunteroConTipo(e, crea("ronda_todo_t",
                   {{"activo", 0},
                    {"nombre", 1},
                    {"titulo", 3},
@@ -72,7 +76,7 @@ inline void anyade_modulo_ronda(prueba::Estructuras& e) {
                    {"opt_sub", 23, "ronda_sub_t", false, true},
                    {"referencia", 1, "", true}},
                   false, "", false));
-    e.anyade(crea("ronda_doc_t",
+    arr_AppendPunteroConTipo(e, crea("ronda_doc_t",
                   {{"activo", 0, "", false, false, 0, "Activo"},
                    {"nombre", 1, "", false, true, 0, "Nombre"},
                    {"unidad", 2, "", false, false, 0, "unidad", 0, nullptr, 0, nullptr, true, "m\xb2"},
@@ -105,11 +109,11 @@ inline void anyade_modulo_ronda(prueba::Estructuras& e) {
                    {"opt_medidas", 12, "", false, true, 1e-6, "OptMedidas", 1},
                    {"opt_largos", 14, "", false, true, 0, "OptLargos", 6, "n"}},
                   true, "Doc", true));
-    e.anyade(crea("ronda_sub_t", {{"x", 4, "", false, false, 1e-6, "X"}, {"nombre", 1, "", false, true, 0, "Nombre"}},
+    arr_AppendPunteroConTipo(e, crea("ronda_sub_t", {{"x", 4, "", false, false, 1e-6, "X"}, {"nombre", 1, "", false, true, 0, "Nombre"}},
                   false, "", true));
-    e.anyade(crea("ronda_hoja_t", {{"n", 7, "", false, false, 0, "N"}, {"v", 14, "", false, false, 0, "V", 2}}, true,
+    arr_AppendPunteroConTipo(e, crea("ronda_hoja_t", {{"n", 7, "", false, false, 0, "N"}, {"v", 14, "", false, false, 0, "V", 2}}, true,
                   "Hojita", true));
-    gencstruct_ordena_estructuras_para_generar_codigo(e.arr());
+    gencstruct_ordena_estructuras_para_generar_codigo(e);
 }
 
 }  // namespace ronda

@@ -298,6 +298,28 @@ static int contiene(const char *fichero, const char *texto)
     return strstr(buf, texto) != NULL;
 }
 
+/* The save image of a record in a file of the folder (seeds of the fuzz corpus). */
+static void guarda(const char *dir, const char *nombre, int lleno, const struct ronda_todo_t *t,
+                   const struct ronda_doc_t *d)
+{
+    char fichero[4096];
+    FILE *f;
+    struct quonsave_datos_t *qs;
+
+    snprintf(fichero, sizeof fichero, "%s/%s%d.bin", dir, nombre, lleno);
+    f = fopen(fichero, "wb");
+    CHECK(f != NULL);
+    if (f == NULL)
+        return;
+    qs = quonsave_registra_bin_escritura(f);
+    if (t != NULL)
+        i_graba_todo(t, qs);
+    else
+        i_graba_doc(d, qs);
+    quonsave_libera(&qs);
+    fclose(f);
+}
+
 static void ejecuta(const char *dir)
 {
     int lleno;
@@ -308,6 +330,8 @@ static void ejecuta(const char *dir)
         struct ronda_todo_t *t = todo(lleno), *r;
         struct ronda_doc_t *d = doc(lleno), *x;
 
+        guarda(dir, "todo", lleno, t, NULL);
+        guarda(dir, "doc", lleno, NULL, d);
         r = por_fichero(t);
         CHECK(i_iguales_todo(t, r) == CIERTO);
         CHECK(r->referencia == NULL);
