@@ -320,10 +320,36 @@ static void guarda(const char *dir, const char *nombre, int lleno, const struct 
     fclose(f);
 }
 
+/* The save image of one small record, byte by byte: the unsigned long in 4
+   bytes, the array after its marker as a count and its 4-byte elements. */
+static void imagen_de_una_hoja(void)
+{
+    static const unsigned char esperado[] = {7, 0, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    unsigned char leido[64];
+    ArrULong *v = ulongs(1, 1);
+    struct ronda_hoja_t *h;
+    struct quonsave_datos_t *qs;
+    FILE *f = tmpfile();
+    size_t n;
+
+    arr_AppendULong(v, 4294967295u);
+    h = i_crea_hoja(7, &v);
+    qs = quonsave_registra_bin_escritura(f);
+    i_graba_hoja(h, qs);
+    quonsave_libera(&qs);
+    rewind(f);
+    n = fread(leido, 1, sizeof leido, f);
+    CHECK(n == sizeof esperado && memcmp(leido, esperado, n) == 0);
+    fclose(f);
+    i_destruye_hoja(&h);
+}
+
 static void ejecuta(const char *dir)
 {
     int lleno;
     char fichero[4096];
+
+    imagen_de_una_hoja();
 
     for (lleno = 1; lleno >= 0; lleno--)
     {
