@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/stgenera.h"
+#include "drawread/drawread.h"
 #include "gencore.h"
 #include "qnassert/qnassert.h"
 #include "quondir/quondir.h"
@@ -43,13 +44,17 @@ typedef logico_t (*EsFicheroParaListaSoloFichero_t)(const NombreFichero_t*);
 const char* kUso =
     "usage:\n"
     "  forgerun run --plugin <name> --root <tree> [--dlls <folder>] [--prefix <prefix>]\n"
-    "               [--source-test <operation>] [--jobs <operation>] [--dir <index>]... [<dir>/<project>/<file>...]\n"
-    "      runs the jobs of every source of the tree (or of the sources named)\n"
+    "               [--source-test <operation>] [--jobs <operation>] [--dir <index>]... [--stamp <file>]\n"
+    "               [<dir>/<project>/<file>...]\n"
+    "      runs the jobs of every source of the tree (or of the sources named);\n"
+    "      --stamp names a file written when every job succeeded\n"
     "  forgerun list --plugin <name> --root <tree> --test <operation> --index <list index>\n"
     "               [--test-args dir-project-file|file] [--dlls <folder>] [--dir <index>]...\n"
     "      writes the list of unique files that the plug-in's test accepts\n"
     "  forgerun embed <file> <function>\n"
     "      prints the C accessor that embeds the whole file\n"
+    "  forgerun dump <file.dgz>\n"
+    "      prints a compressed drawing's header words, bounds and entities\n"
     "exit status: 0; 1 when a job failed (each failed job is named); 2 for a bad\n"
     "command line or a missing plug-in, operation, tree or file\n";
 
@@ -59,7 +64,7 @@ int falla(const std::string& mensaje, int estado = 2) {
 }
 
 struct Opciones {
-    std::string orden, plugin, raiz, dlls, prefijo, test_fuente, trabajos, test_lista, forma_test = "dir-project-file";
+    std::string orden, plugin, raiz, dlls, prefijo, test_fuente, trabajos, test_lista, sello, forma_test = "dir-project-file";
     long indice = -1;
     std::vector<uint32_t> dirs;
     std::vector<std::string> fuentes;
@@ -287,6 +292,12 @@ int ejecuta(const Opciones& o) {
         qnassert_probe_borra();
     }
     if (r.fallidos) return falla(std::to_string(r.fallidos) + " of the jobs failed", 1);
+    if (!o.sello.empty()) {
+        // The build step's one output: written once every job has succeeded.
+        std::ofstream sello(o.sello, std::ios::trunc);
+        sello << r.trabajos << " jobs\n";
+        if (!sello.flush()) return falla("cannot write " + o.sello, 1);
+    }
     return 0;
 }
 
@@ -371,6 +382,39 @@ int embebe(const std::string& fichero, const std::string& funcion) {
     return 0;
 }
 
+// A readable listing of a compressed drawing.
+int vuelca(const std::string& fichero) {
+    std::ifstream in(fichero, std::ios::binary);
+    if (!in) return falla("cannot read " + fichero);
+    std::string miembro((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string cuerpo, error;
+    DibujoDxf_t d;
+    double l[6];
+    const auto* m = reinterpret_cast<const unsigned char*>(miembro.data());
+    if (!drawfmt::descomprime(m, miembro.size(), &cuerpo, &error) ||
+        !drawfmt::descodifica(reinterpret_cast<const unsigned char*>(cuerpo.data()), cuerpo.size(), &d, l, &error))
+        return falla(fichero + ": " + error, 1);
+    auto u32 = [&](size_t i) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) v |= static_cast<uint32_t>(static_cast<unsigned char>(cuerpo[i + k])) << (8 * k);
+        return v;
+    };
+    std::printf("member %zu bytes, inflated %zu bytes\n", miembro.size(), cuerpo.size());
+    std::printf("length %u version %u\n", u32(0), u32(4));
+    std::printf("bounds %.17g %.17g %.17g %.17g %.17g %.17g\n", l[0], l[1], l[2], l[3], l[4], l[5]);
+    for (const auto& t : d.tipos_linea) std::printf("linetype %s\n", t.c_str());
+    for (const auto& b : d.bloques) std::printf("block %s\n", b.c_str());
+    for (const auto& c : d.capas) std::printf("layer %s %d %s\n", c.nombre.c_str(), c.color, c.tipo_linea.c_str());
+    for (const auto& e : d.entidades) {
+        std::string v;
+        for (int32_t x : e.valores) v += " " + std::to_string(x);
+        std::printf("entity %s %s %s%s%s%s%s\n", e.tipo.c_str(), e.etiqueta.c_str(), e.capa.empty() ? "-" : e.capa.c_str(),
+                    e.bloque.empty() ? "" : (" " + e.bloque).c_str(), v.c_str(), e.texto.empty() ? "" : " ",
+                    e.texto.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -385,11 +429,15 @@ int main(int argc, char** argv) {
         if (a.size() != 3) return falla(std::string("embed takes a file and a function name\n") + kUso);
         return embebe(a[1], a[2]);
     }
+    if (o.orden == "dump") {
+        if (a.size() != 2) return falla(std::string("dump takes one file\n") + kUso);
+        return vuelca(a[1]);
+    }
     if (o.orden != "run" && o.orden != "list") return falla("unknown command " + o.orden + "\n" + kUso);
     std::map<std::string, std::string*> valores = {
         {"--plugin", &o.plugin},       {"--root", &o.raiz},          {"--dlls", &o.dlls},
         {"--prefix", &o.prefijo},      {"--source-test", &o.test_fuente}, {"--jobs", &o.trabajos},
-        {"--test", &o.test_lista},     {"--test-args", &o.forma_test}};
+        {"--test", &o.test_lista},     {"--test-args", &o.forma_test}, {"--stamp", &o.sello}};
     for (size_t i = 1; i < a.size(); ++i) {
         const std::string& x = a[i];
         if (x.rfind("--", 0) != 0) {

@@ -50,3 +50,31 @@ void adfunico_graba_sin_fecha(EscritorQuonsave_t* escritor, const AdFUnico_t* un
 // Probe: unique-file records alive.
 int64_t treefiles_probe_unicos_vivos(void);
 }
+
+// The source of a generated file that may not be edited: a file of the tree.
+struct FicSafe_t;
+// The functions that give a registry entry's source and its element from the
+// entry's key (each called with the key; the element is the caller's).
+typedef FicSafe_t* (*CreaFuenteSafe_t)(const char* clave);
+typedef void* (*CreaElementoSafe_t)(const char* clave);
+// The sources of an entry made of several files: a new typed pointer array of
+// FicSafe_t records.
+struct ArrPunteroConTipo_t;
+typedef ArrPunteroConTipo_t* (*CreaFuentesSafe_t)(const char* clave);
+struct RecSafe_t {
+    CreaFuenteSafe_t crea_fuente;
+    CreaElementoSafe_t crea_elemento;
+    CreaFuentesSafe_t crea_fuentes = nullptr;  // in place of crea_fuente for several files
+};
+
+extern "C" {
+FicSafe_t* ficssafe_crea(uint32_t dir_local, const char* proyecto, const char* nombre);
+void ficssafe_destruye(FicSafe_t** fichero);
+uint32_t ficssafe_dir_local(const FicSafe_t* fichero);
+const char* ficssafe_proyecto(const FicSafe_t* fichero);
+const char* ficssafe_nombre(const FicSafe_t* fichero);
+RecSafe_t* recssafe_nousar_crea_un_fichero_no_editable(CreaFuenteSafe_t crea_fuente, CreaElementoSafe_t crea_elemento);
+void recssafe_destruye(RecSafe_t** creador);
+RecSafe_t* recssafe_nousar_crea_varios_ficheros_no_editables(CreaFuentesSafe_t crea_fuentes,
+                                                              CreaElementoSafe_t crea_elemento);
+}

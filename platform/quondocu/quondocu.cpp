@@ -1,0 +1,51 @@
+// Recorded documents.
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "quondocu/quondocu.h"
+
+struct ObjetoTexto_t {
+    int32_t tipo;
+    std::string texto;
+};
+
+struct Documento_t {
+    std::deque<ObjetoTexto_t> objetos;  // stable addresses
+};
+
+QN_EXPORT Documento_t* docuobj_crea(void) { return new Documento_t; }
+QN_EXPORT void docuobj_destruye(Documento_t** d) {
+    if (!d) return;
+    delete *d;
+    *d = nullptr;
+}
+QN_EXPORT void docuobj_nueva_seccion_con_margenes(Documento_t* d, double a, double b, double c, double e) {
+    if (!d) return;
+    char t[128];
+    std::snprintf(t, sizeof t, "%g %g %g %g", a, b, c, e);
+    d->objetos.push_back({DOCU_SECCION, t});
+}
+QN_EXPORT ObjetoTexto_t* docuobj_anadeObjetoTexto(Documento_t* d, const char* texto) {
+    if (!d) return nullptr;
+    d->objetos.push_back({DOCU_TEXTO, texto ? texto : ""});
+    return &d->objetos.back();
+}
+QN_EXPORT void docuobj_anade_texto(ObjetoTexto_t* o, const char* texto) {
+    if (o && texto) o->texto += texto;
+}
+QN_EXPORT void docuobj_anadeSaltoLinea(Documento_t* d) {
+    if (d) d->objetos.push_back({DOCU_SALTO_LINEA, ""});
+}
+QN_EXPORT void docuobj_anadeSaltoPagina(Documento_t* d) {
+    if (d) d->objetos.push_back({DOCU_SALTO_PAGINA, ""});
+}
+QN_EXPORT uint32_t docuobj_probe_num_objetos(const Documento_t* d) {
+    return d ? static_cast<uint32_t>(d->objetos.size()) : 0;
+}
+QN_EXPORT logico_t docuobj_probe_objeto(const Documento_t* d, uint32_t i, int32_t* tipo, const char** texto) {
+    if (!d || i >= d->objetos.size()) return FALSO;
+    if (tipo) *tipo = d->objetos[i].tipo;
+    if (texto) *texto = d->objetos[i].texto.c_str();
+    return CIERTO;
+}

@@ -1,0 +1,81 @@
+// Registries of non-editable generated files.
+#include <map>
+#include <string>
+
+#include "resindex/resindex.h"
+#include "sortkit/sortkit.h"
+#include "treefiles/treefiles.h"
+#include "vectkit/vectkit.h"
+
+namespace {
+struct Entrada {
+    FicSafe_t* fuente = nullptr;
+    void* elemento = nullptr;
+};
+}  // namespace
+
+struct RegistroRecursos_t {
+    std::string unidad;
+    RecSafe_t* creador = nullptr;
+    DestruyeElementoRecurso_t destruye = nullptr;
+    std::map<std::string, Entrada> entradas;  // byte order
+    uint32_t leidos = 0;
+};
+
+QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_ficheros_no_editables(const char* unidad, ListaClavesRecursos_t lista,
+                                                                         RecSafe_t** creador,
+                                                                         DestruyeElementoRecurso_t destruye) {
+    auto* r = new RegistroRecursos_t;
+    r->unidad = unidad ? unidad : "";
+    if (creador) {
+        r->creador = *creador;
+        *creador = nullptr;
+    }
+    r->destruye = destruye;
+    AcadOrde_t* claves = lista ? lista() : nullptr;
+    for (uint32_t i = 0, n = claves ? acadorde_num_elementos(claves) : 0; i < n; ++i)
+        r->entradas.emplace(acadorde_elemento(claves, i), Entrada{});
+    acadorde_destruye(&claves);
+    return r;
+}
+
+QN_EXPORT void* resindex_nousar_get(RegistroRecursos_t* r, const char* clave) {
+    if (!r || !clave) return nullptr;
+    auto it = r->entradas.find(clave);
+    if (it == r->entradas.end()) return nullptr;
+    Entrada& e = it->second;
+    if (!e.elemento && r->creador) {
+        if (!e.fuente && r->creador->crea_fuente) e.fuente = r->creador->crea_fuente(clave);
+        if (r->creador->crea_elemento) e.elemento = r->creador->crea_elemento(clave);
+        if (e.elemento) ++r->leidos;
+    }
+    return e.elemento;
+}
+
+QN_EXPORT ArrCADENA_t* resindex_nousar_codigos_comenzando_por(const RegistroRecursos_t* r, const char* prefijo) {
+    ArrCADENA_t* a = arr_CreaCADENA(0);
+    if (!r) return a;
+    std::string p = prefijo ? prefijo : "";
+    for (auto it = r->entradas.lower_bound(p); it != r->entradas.end() && it->first.compare(0, p.size(), p) == 0; ++it)
+        arr_AppendCADENA(a, it->first.c_str());
+    return a;
+}
+
+QN_EXPORT void resindex_nousar_destruye(RegistroRecursos_t** r) {
+    if (!r || !*r) return;
+    for (auto& [k, e] : (*r)->entradas) {
+        if (e.elemento && (*r)->destruye) (*r)->destruye(&e.elemento);
+        ficssafe_destruye(&e.fuente);
+    }
+    recssafe_destruye(&(*r)->creador);
+    delete *r;
+    *r = nullptr;
+}
+
+QN_EXPORT uint32_t resindex_probe_num_leidos(const RegistroRecursos_t* r) { return r ? r->leidos : 0; }
+QN_EXPORT const char* resindex_probe_unidad(const RegistroRecursos_t* r) { return r ? r->unidad.c_str() : nullptr; }
+QN_EXPORT const FicSafe_t* resindex_probe_fuente(const RegistroRecursos_t* r, const char* clave) {
+    if (!r || !clave) return nullptr;
+    auto it = r->entradas.find(clave);
+    return it == r->entradas.end() ? nullptr : it->second.fuente;
+}

@@ -1,0 +1,37 @@
+// Resource registries: keys in byte order, each with an element made on
+// demand. The registry of non-editable generated files takes its keys from a
+// key-list function when it is made and builds an entry's element (and its
+// source) at the first get of that entry.
+#pragma once
+
+#include <cstdint>
+
+#include "common/qntypes.h"
+
+struct AcadOrde_t;
+struct ArrCADENA_t;
+struct FicSafe_t;
+struct RecSafe_t;
+struct RegistroRecursos_t;
+
+typedef AcadOrde_t* (*ListaClavesRecursos_t)(void);
+typedef void (*DestruyeElementoRecurso_t)(void** elemento);
+
+extern "C" {
+// Takes the creator pair (the caller's pointer is cleared).
+RegistroRecursos_t* resindex_nousar_crea_ficheros_no_editables(const char* unidad, ListaClavesRecursos_t lista_claves,
+                                                               RecSafe_t** creador,
+                                                               DestruyeElementoRecurso_t destruye_elemento);
+// The entry's element (the registry's; null for an unknown key or an element
+// that could not be made, which is asked again at the next get).
+void* resindex_nousar_get(RegistroRecursos_t* registro, const char* clave);
+// New array of the keys that begin with the prefix, in order.
+ArrCADENA_t* resindex_nousar_codigos_comenzando_por(const RegistroRecursos_t* registro, const char* prefijo);
+void resindex_nousar_destruye(RegistroRecursos_t** registro);
+
+// Probe: elements made so far, the drive name, and an entry's source (null
+// before its first get).
+uint32_t resindex_probe_num_leidos(const RegistroRecursos_t* registro);
+const char* resindex_probe_unidad(const RegistroRecursos_t* registro);
+const FicSafe_t* resindex_probe_fuente(const RegistroRecursos_t* registro, const char* clave);
+}
