@@ -67,10 +67,15 @@ A* lee_fijos(LectorQuonsave_t* l, uint32_t tam, Crea crea, Append append, int32_
     return arr;
 }
 
+// Doubles in one copy: the whole run is there before anything is allocated.
 ArrDouble_t* lee_doubles(LectorQuonsave_t* l) {
-    return lee_fijos<ArrDouble_t>(l, 8, arr_CreaDouble, [](ArrDouble_t* a, uint32_t i, const uint8_t* p) {
-        arr_SetDouble(a, i, dbl(p));
-    }, 40);
+    uint32_t n;
+    if (!cuenta(l, 8, &n, 40)) return nullptr;
+    const uint8_t* p = quonsave_i_toma(l, n * 8, 41);
+    if (!p && n) return nullptr;
+    ArrDouble_t* arr = arr_CreaDouble(0);
+    arr_AppendBytesDouble(arr, p, n);
+    return arr;
 }
 
 ArrULong_t* lee_ulongs(LectorQuonsave_t* l) {

@@ -1,5 +1,7 @@
 #include "vectkit/vectkit.h"
 
+#include <bit>
+#include <cstring>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -546,4 +548,14 @@ QN_EXPORT void arr_BorrarPunto3D(ArrPunto3D_t* arr, uint32_t i) { quita(arr, i, 
 QN_EXPORT char* arr_GetCopiaCADENA(const ArrCADENA_t* arr, uint32_t i) {
     if (!en_rango(arr, i, 43)) return nullptr;
     return copia(arr->elems[i]);
+}
+
+// Appends `num` doubles given as the little-endian bytes of their bit patterns
+// (the save-file layout), in one copy.
+QN_EXPORT void arr_AppendBytesDouble(ArrDouble_t* arr, const uint8_t* bytes, uint32_t num) {
+    static_assert(std::endian::native == std::endian::little, "the bytes are copied as they are");
+    if (!arr || !num || !bytes) return;
+    const size_t n0 = arr->elems.size();
+    arr->elems.resize(n0 + num);
+    std::memcpy(arr->elems.data() + n0, bytes, sizeof(double) * num);
 }

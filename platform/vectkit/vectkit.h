@@ -185,6 +185,8 @@ char* arr_GetCopiaCADENA(const ArrCADENA_t* arr, uint32_t i);
 // differ unless |a - b| <= tolerance (a NaN differs from everything). Pointer
 // arrays: null elements equal only null ones, the others compared by
 // `iguales` (exact pointer equality when it is null).
+// Appends `num` doubles given as the little-endian bytes of their bit patterns.
+void arr_AppendBytesDouble(ArrDouble_t* arr, const uint8_t* bytes, uint32_t num);
 typedef int16_t (*IgualesCADENA_u_t)(const char16_t* a, const char16_t* b);
 typedef int16_t (*IgualesElemento_t)(const void* a, const void* b);
 int16_t arr_SonIgualesBOOL(const ArrBOOL_t* a, const ArrBOOL_t* b);
