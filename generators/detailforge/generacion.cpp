@@ -161,6 +161,8 @@ QN_EXPORT void detailforge_fichero_para_generacion(uint32_t dir, const char* pro
                 partes = false;
         }
         if (!partes) return;
+        if (!informa(!codigo.empty(), "codigo != NULL || max_variantes != NULL || variante_actual != NULL", 673))
+            return;
         std::string ext;
         for (uint32_t c : cuentas) ext += (ext.empty() ? "" : "_") + std::to_string(c);
         *fichero_para = nomsfich_crea_por_nombre_base_y_extension(codigo.c_str(), ext.c_str());
