@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build gcc g++ gfortran locales python3 libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libxml2-dev zlib1g-dev)
+packages=(cmake ninja-build gcc g++ gfortran locales python3 libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libxml2-dev zlib1g-dev libjpeg62-turbo-dev)
 fuzz_packages=(clang-19 libclang-rt-19-dev)  # only for ./build.sh fuzz
 
 install_missing() {  # install_missing [package...] (default: the packages above)
