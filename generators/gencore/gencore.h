@@ -67,3 +67,8 @@ void adnomlis_trozo_lista(uint32_t indice_trozo, uint32_t num_trozos, uint32_t n
 
 logico_t bpdwggen_es_nombre_base_plotvar(const char* nombre_base, const char* sufijo_nombre_base_plotvar);
 logico_t bpdwggen_es_codigo_partida(const char* texto);
+
+// The word of a reference macro: "img" for a picture, "2d" and "3d" for CAD
+// drawings; an empty text (and a report) for another kind.
+enum { BPREFIMG_IMAGEN = 1, BPREFIMG_CAD_2D = 2, BPREFIMG_CAD_3D = 3 };
+const char* bprefimg_palabra_macro(int32_t tipo);
