@@ -7,6 +7,19 @@
 // Export attribute of the functions a library names in its export list.
 #define QN_EXPORT extern "C" __attribute__((visibility("default")))
 
+// A call through a generic function pointer (void * for T *) whose real type
+// the C headers' typed macros checked: clang's check of calls through a pointer
+// of another function type does not apply to it.
+#if defined(__clang__)
+#define QN_LLAMADA_GENERICA __attribute__((no_sanitize("function")))
+#else
+#define QN_LLAMADA_GENERICA
+#endif
+template <typename F, typename... A>
+QN_LLAMADA_GENERICA inline auto qn_llama_generica(F f, A... a) {
+    return f(a...);
+}
+
 // 16-bit booleans of the base libraries.
 typedef int16_t logico_t;
 #define CIERTO ((logico_t)1)

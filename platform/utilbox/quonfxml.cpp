@@ -674,7 +674,7 @@ QN_EXPORT void* quonfxml_lee_estructura_opcional_imp(quonfxml_in_t* x, const cha
     xmlNodePtr n = toma(x, g, true);
     if (!n || !lee) return nullptr;
     entra(x, n);
-    void* r = lee(x);
+    void* r = qn_llama_generica(lee, x);
     sale(x);
     return r;
 }
@@ -683,7 +683,7 @@ QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_punterosST_imp(quonfxml_in_t* x,
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
     while (xmlNodePtr n = toma(x, g, true)) {
         entra(x, n);
-        void* r = lee ? lee(x) : nullptr;
+        void* r = lee ? qn_llama_generica(lee, x) : nullptr;
         sale(x);
         if (r) arr_AppendPunteroConTipo(arr, r);
     }
@@ -698,7 +698,7 @@ QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_arr_punterosST_imp(quonfxml_in_t
         ArrPunteroConTipo_t* fila = arr_CreaPunteroConTipo(0);
         while (xmlNodePtr item = toma(x, "item", true)) {
             entra(x, item);
-            void* r = lee ? lee(x) : nullptr;
+            void* r = lee ? qn_llama_generica(lee, x) : nullptr;
             sale(x);
             if (r) arr_AppendPunteroConTipo(fila, r);
         }
@@ -879,7 +879,7 @@ QN_EXPORT void quonfxml_graba_estructura_opcional_imp(quonfxml_out_t* o, const c
                                                       const void* estructura, quonfxml_FPtr_graba graba) {
     if (!estructura || !graba) return;
     if (g) abre_con_propiedades(o, g, n, nombres, valores);
-    graba(estructura, o);
+    qn_llama_generica(graba, estructura, o);
     if (g) cierra(o);
 }
 

@@ -373,7 +373,7 @@ QN_EXPORT void* quonsave_lee_estructura_opcional2(LectorQuonsave_t* l, LeeElemen
         l->fallido = true;
         return nullptr;
     }
-    return lee(l);
+    return qn_llama_generica(lee, l);
 }
 
 QN_EXPORT void quonsave_graba_estructura_opcional2(const void* estructura, EscritorQuonsave_t* e,
@@ -385,7 +385,7 @@ QN_EXPORT void quonsave_graba_estructura_opcional2(const void* estructura, Escri
         return;
     }
     e->datos.push_back(estructura ? 1 : 0);
-    if (estructura) graba(estructura, e);
+    if (estructura) qn_llama_generica(graba, estructura, e);
 }
 
 QN_EXPORT logico_t quonsave_lectura_fallida(const LectorQuonsave_t* l) { return !l || l->fallido ? CIERTO : FALSO; }

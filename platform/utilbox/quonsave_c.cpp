@@ -220,9 +220,9 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_td(LectorQuons
     if (!cuenta(l, 1, &n, 242)) return nullptr;
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
     for (uint32_t i = 0; i < n; ++i) {
-        void* el = presente(l, 245) && lee ? lee(l) : nullptr;
+        void* el = presente(l, 245) && lee ? qn_llama_generica(lee, l) : nullptr;
         if (fallido(l)) {
-            if (el && destruye) destruye(&el);
+            if (el && destruye) qn_llama_generica(destruye, &el);
             arr_DestruyePunterosOpcionalesConTipo(&arr, destruye);
             return nullptr;
         }
@@ -239,7 +239,7 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_st(LectorQuons
     if (!cuenta(l, 1, &n, 262)) return nullptr;
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
     for (uint32_t i = 0; i < n && lee; ++i) {
-        void* el = lee(l);
+        void* el = qn_llama_generica(lee, l);
         if (el) arr_AppendPunteroConTipo(arr, el);
         if (fallido(l)) break;
     }
@@ -259,7 +259,7 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_array_st_opcional(Lecto
         if (!cuenta(l, 1, &m, 286)) break;
         ArrPunteroConTipo_t* fila = arr_CreaPunteroConTipo(0);
         for (uint32_t k = 0; k < m && lee; ++k) {
-            void* el = lee(l);
+            void* el = qn_llama_generica(lee, l);
             if (el) arr_AppendPunteroConTipo(fila, el);
             if (fallido(l)) break;
         }
@@ -356,7 +356,7 @@ QN_EXPORT void quonsave_graba_arr_punteros_opcional_td(const ArrPunteroConTipo_t
     escribe_array(e, arr, arr_NumElemsPunteroConTipo, [&](uint32_t i) {
         const void* el = arr_GetPunteroConTipo(arr, i);
         marca(e, el);
-        if (el && graba) graba(el, e);
+        if (el && graba) qn_llama_generica(graba, el, e);
     });
 }
 
@@ -370,7 +370,7 @@ void graba_registros(const ArrPunteroConTipo_t* arr, EscritorQuonsave_t* e, Grab
             quonsave_i_falla_escritura(e, "(elemento) != NULL", 400);
             return;
         }
-        graba(el, e);
+        qn_llama_generica(graba, el, e);
     });
 }
 

@@ -134,9 +134,9 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros(LectorQuonsave_t* l, Le
     }
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
     for (uint32_t i = 0; i < n; ++i) {
-        void* el = lee(l);
+        void* el = qn_llama_generica(lee, l);
         if (!el || quonsave_probe_fallido(l)) {
-            if (el && destruye) destruye(&el);
+            if (el && destruye) qn_llama_generica(destruye, &el);
             arr_DestruyePunteroConTipo(&arr, destruye);
             if (!quonsave_probe_fallido(l)) error_interno("(elemento) != NULL", kEtiqueta, 274);
             return nullptr;
@@ -151,5 +151,5 @@ QN_EXPORT void quonsave_escribe_arr_punteros(EscritorQuonsave_t* e, const ArrPun
     if (!e || !escribe) return;
     uint32_t n = arr ? arr_NumElemsPunteroConTipo(arr) : 0;
     quonsave_escribe_ulong(e, n);
-    for (uint32_t i = 0; i < n; ++i) escribe(e, arr_GetPunteroConTipo(arr, i));
+    for (uint32_t i = 0; i < n; ++i) qn_llama_generica(escribe, e, arr_GetPunteroConTipo(arr, i));
 }

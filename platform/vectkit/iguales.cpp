@@ -40,7 +40,7 @@ QN_EXPORT logico_t arr_SonIgualesBOOL(const ArrBOOL_t* a, const ArrBOOL_t* b) {
 QN_EXPORT logico_t arr_SonIgualesCADENA(const ArrCADENA_t* a, const ArrCADENA_t* b, IgualesCADENA_t iguales) {
     return compara(a, b, arr_NumElemsCADENA, [&](uint32_t i) {
         const char *x = arr_GetCADENA(a, i), *y = arr_GetCADENA(b, i);
-        if (iguales) return iguales(x, y) != FALSO;
+        if (iguales) return qn_llama_generica(iguales, x, y) != FALSO;
         for (; *x && *x == *y; ++x, ++y) {
         }
         return *x == *y;
@@ -51,7 +51,7 @@ QN_EXPORT logico_t arr_SonIgualesCADENA_u(const ArrCADENA_u_t* a, const ArrCADEN
                                           IgualesCADENA_u_t iguales) {
     return compara(a, b, arr_NumElemsCADENA_u, [&](uint32_t i) {
         const char16_t *x = arr_GetCADENA_u(a, i), *y = arr_GetCADENA_u(b, i);
-        if (iguales) return iguales(x, y) != FALSO;
+        if (iguales) return qn_llama_generica(iguales, x, y) != FALSO;
         for (; *x && *x == *y; ++x, ++y) {
         }
         return *x == *y;
@@ -96,7 +96,7 @@ QN_EXPORT logico_t arr_SonIgualesPunterosConTipo(const ArrPunteroConTipo_t* a, c
     return compara(a, b, arr_NumElemsPunteroConTipo, [&](uint32_t i) {
         const void *x = arr_GetPunteroConTipo(a, i), *y = arr_GetPunteroConTipo(b, i);
         if (!x || !y) return x == y;
-        return iguales ? iguales(x, y) != FALSO : x == y;
+        return iguales ? qn_llama_generica(iguales, x, y) != FALSO : x == y;
     });
 }
 

@@ -118,7 +118,7 @@ ArrPunteroConTipo_t* copia_punteros(const ArrPunteroConTipo_t* arr, CopiaElement
     if (!arr) return nullptr;
     auto* a = crea<ArrPunteroConTipo_t>();
     a->elems.reserve(arr->elems.size());
-    for (const void* e : arr->elems) a->elems.push_back(e && copia_elem ? copia_elem(e) : nullptr);
+    for (const void* e : arr->elems) a->elems.push_back(e && copia_elem ? qn_llama_generica(copia_elem, e) : nullptr);
     return a;
 }
 
@@ -126,7 +126,7 @@ void destruye_punteros_opcionales(ArrPunteroConTipo_t** arr, DestruyeElemento_t 
     if (!arr || !*arr) return;
     if (destruye_elem)
         for (void*& e : (*arr)->elems)
-            if (e) destruye_elem(&e);
+            if (e) qn_llama_generica(destruye_elem, &e);
     destruye(arr);
 }
 
@@ -202,7 +202,7 @@ QN_EXPORT void* arr_GetPunteroConTipo(const ArrPunteroConTipo_t* arr, uint32_t i
 QN_EXPORT void arr_DestruyePunteroConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye_elem) {
     if (!arr || !*arr) return;
     if (destruye_elem)
-        for (void*& e : (*arr)->elems) destruye_elem(&e);
+        for (void*& e : (*arr)->elems) qn_llama_generica(destruye_elem, &e);
     destruye(arr);
 }
 
