@@ -44,7 +44,7 @@ void quonsave_cierra_fichmem_para_lectura(LectorQuonsave_t** lector);
 EscritorQuonsave_t* quonsave_fichmem_para_escritura(void);
 void quonsave_escribe_uchar(EscritorQuonsave_t* escritor, uint8_t valor);
 void quonsave_escribe_ulong(EscritorQuonsave_t* escritor, uint32_t valor);
-// A text longer than 65535 bytes is reported and written as the empty text.
+// A text longer than 65535 bytes is reported and fails the writer.
 void quonsave_escribe_cadena(EscritorQuonsave_t* escritor, const char* cadena);
 // The bytes written so far, valid until the next write or the close.
 const uint8_t* quonsave_fichmem_escrito(const EscritorQuonsave_t* escritor, uint32_t* longitud);
@@ -66,7 +66,8 @@ void quonsave_escribe_bool(EscritorQuonsave_t* escritor, logico_t valor);
 // a memory block and gives a memory reader over it (freed, block and all, by
 // quonsave_libera). quonsave_registra_bin_escritura gives a memory writer whose
 // bytes go to the file when quonsave_libera_escritura releases it (FALSO when
-// that write failed). The caller opens and closes the file.
+// that write failed); quonsave_libera releases either kind, a writer flushed
+// to its file. The caller opens and closes the file.
 LectorQuonsave_t* quonsave_registra_bin(FILE* fichero);
 void quonsave_libera(LectorQuonsave_t** lector);
 EscritorQuonsave_t* quonsave_registra_bin_escritura(FILE* fichero);
