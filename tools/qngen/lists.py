@@ -8,13 +8,14 @@ from .output import QnError, at
 
 def read_rows(path, min_fields=1, max_fields=None, sep=None, comments=True):
     """(line number, fields) of every entry line; fields are separated by blanks,
-    or by `sep` (then a line is taken whole, '#' included, unless comments)."""
+    or by `sep` (each field without the blanks around it; with comments False a
+    line is taken whole, '#' included)."""
     rows = []
     with open(path, encoding="utf-8") as f:
         for n, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0] if comments else raw
             line = line.rstrip("\n")
-            fields = line.split() if sep is None else [x for x in line.split(sep)]
+            fields = line.split() if sep is None else [x.strip() for x in line.split(sep)]
             if sep is not None and not line.strip():
                 fields = []
             if not fields:

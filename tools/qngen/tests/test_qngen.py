@@ -192,6 +192,8 @@ class Lists(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             p = self.write(d, "ABC 001 002\n# x\nDEF 003\n")
             self.assertEqual(lists.read_rows(p, 2), [(1, ["ABC", "001", "002"]), (3, ["DEF", "003"])])
+            p = self.write(d, "kind | name\n 0 | a b  # note\n")
+            self.assertEqual(lists.read_rows(p, 2, sep="|"), [(1, ["kind", "name"]), (2, ["0", "a b"])])
             p = self.write(d, "ABC\n")
             with self.assertRaises(QnError) as e:
                 lists.read_rows(p, 2)
