@@ -113,9 +113,9 @@ TEST_F(Modulo, AllKindsModuleTexts) {
     compara_con_fichero(toma(gencstruct_genera_codigo_c_calculo(e.arr())), "prueba_calculo.c.txt");
 }
 
-TEST(RecforgeExports, ExactlyTheFortySixFunctions) {
-    // The structure generator core's thirteen, the lexical analyser's 32 and
-    // the entry from C source.
+TEST(RecforgeExports, ExactlyTheSixtyTwoFunctions) {
+    // The structure generator core's thirteen, the lexical analyser's 32, the
+    // entry from C source and the schema road's sixteen.
     std::vector<std::string> esperado = {
         "anlex_append_palabra_reservada_ulong",
         "anlex_cambia_memoria_fuente",
@@ -162,9 +162,25 @@ TEST(RecforgeExports, ExactlyTheFortySixFunctions) {
         "gencstruct_genera_codigo_tli",
         "gencstruct_getcampos_contenidos_en_gencstruct",
         "gencstruct_ordena_estructuras_para_generar_codigo",
+        "gencxml_destruye_modificador_struct",
+        "gencxml_destruye_schema_enum",
+        "gencxml_destruye_schema_struct",
+        "gencxml_genera_codigo_c",
+        "gencxml_genera_codigo_c_estructuras",
+        "gencxml_genera_codigo_c_lista_enums",
+        "gencxml_genera_codigo_etd",
+        "gencxml_genera_codigo_msg_lista_enums",
+        "gencxml_genera_codigo_panel_lista_enums",
+        "gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras",
+        "gencxml_lee_estructuras_schema",
+        "gencxml_lee_estructuras_schema2",
+        "gencxml_lee_lista_enums_schema",
+        "gencxml_lee_modificadores_struct",
+        "gencxml_nousar_recorre_lista_enums",
+        "gencxml_nousar_recorre_modificadores",
         "getcstruct_crea_vacio",
     };
-    ASSERT_EQ(esperado.size(), 46u);
+    ASSERT_EQ(esperado.size(), 62u);
     EXPECT_EQ(qntest::dynamic_symbols(qntest::dll_dir() + "/librecforge.so"), esperado);
 }
 
