@@ -23,7 +23,7 @@ add_custom_command(OUTPUT ${QNFDS_DATOS}
   COMMENT "Texts and standard materials of quonfds" VERBATIM)
 
 set(QNFDS_EDIFICIO_LIBS qnassert quonmem vectkit quonstr quonmsgs quonmath planegeom scenegeom utilbox scenetree widgetkit busybar winprobe)
-add_library(quonfds_obj OBJECT quonfds.cpp quonfds_cierre.cpp quonfds_imagenes.cpp qnfds_solidos.cpp
+add_library(quonfds_obj OBJECT quonfds.cpp quonfds_cierre.cpp quonfds_imagenes.cpp quonfds_panel.cpp qnfds_solidos.cpp
   qnfdssolido.cpp qnfdsbloque.cpp qnfdsbloque_superficies.cpp ${QNFDS_DATOS})
 target_include_directories(quonfds_obj PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quonfds_obj PUBLIC qn_headers quonfds_core quonfds_geom)
@@ -60,3 +60,13 @@ qn_quonfds_test(quonfds_edificio_test tests/edificio_test.cpp)
 qn_quonfds_test(quonfds_generacion_test tests/generacion_test.cpp)
 target_compile_definitions(quonfds_generacion_test PRIVATE QN_FDSDEMO="$<TARGET_FILE:fdsdemo>")
 qn_quonfds_test(quonfds_bloques_test tests/bloques_test.cpp)
+
+if(QN_BENCHMARKS)
+  add_executable(quonfds_bench bench/quonfds_bench.cpp $<TARGET_OBJECTS:quonfds_obj>)
+  target_link_libraries(quonfds_bench PRIVATE quonfds_core quonfds_geom dimp benchmark::benchmark)
+  set_target_properties(quonfds_bench PROPERTIES BUILD_RPATH "${QN_DLL_DIR}")
+  qn_compile_options(quonfds_bench)
+  add_dependencies(quonfds_bench ${QNFDS_EDIFICIO_LIBS} quonmath planegeom scenegeom busybar winprobe widgetkit quontxt
+    quondir)
+  qn_imports(quonfds_bench qnassert)
+endif()

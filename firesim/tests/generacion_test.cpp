@@ -287,6 +287,15 @@ TEST_F(Generacion, TheDemonstrationBuildingGeneratesInProcess) {
     ASSERT_EQ(d->objetos->size(), 10u);
     EXPECT_EQ(quonfds_se_acepta_cierre(d, 0), CIERTO);
     EXPECT_EQ(qnfds_solidos(d->modelo_fds)->size(), 8u);
+    scenetree_t* panel = quonfds_panel_modelo_fds(d->modelo_fds);
+    std::string arbol = scenetree_probe_volcado(panel);
+    EXPECT_EQ(arbol.rfind("project\n", 0), 0u) << arbol.substr(0, 200);
+    for (const char* g : {"VENT (6)", "MESH (1)", "OBST (8)", "SURF (19)", "MATL (5)", "DEVC (14)", "PROP (2)",
+                          "CTRL (3)", "PART (1)", "SLCF (3)", "OBST_1_0000001", "[15] = &OBST"})
+        EXPECT_NE(arbol.find(g), std::string::npos) << g;
+    EXPECT_EQ(arbol.find("RAMP ("), std::string::npos);
+    EXPECT_EQ(arbol.find("BNDF ("), std::string::npos);
+    scenetree_destruye(&panel);
     quonfds_destruye_modelo(&d);
 }
 
