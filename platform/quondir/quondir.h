@@ -62,3 +62,24 @@ int64_t quondir_probe_nombres_vivos(void);
 // Creates the missing folders of a file's path; CIERTO when its folder exists.
 logico_t cdir_crea_directorios_fichero(const char* path);
 }
+
+// Wildcard names ("*", "?"), matched like Windows names: letters without case.
+extern "C" {
+logico_t cdir_coincide_filtro(const char* filtro, const char* nombre);
+// Whether a file matches the path, whose file name may hold wildcards.
+logico_t cdir_existe_fichero_filtro(const char* path);
+// Sorted new array of the names of the files of a folder whose base name
+// matches `filtro` and whose extension matches `extension` (null: any).
+ArrCADENA_t* cdir_lista_de_ficherosFiltro(const char* carpeta, const char* filtro, const char* extension);
+// Deletes everything inside the folder, never following a link (a link is
+// removed as a link); refuses an empty path, "/" and paths of PATH_MAX or more.
+logico_t cdir_borra_contenido_directorio(const char* carpeta);
+// New text: the full path of the running program (/proc/self/exe).
+char* quondir_dame_path_completo_del_programa(void);
+// New texts: the folder of a path and its file name without extension.
+void quondir_directorio_y_nombre_base_fichero(const char* path, char** directorio, char** nombre_base);
+// New text "carpeta/subcarpeta/fichero".
+char* cdir_construye_path(const char* carpeta, const char* subcarpeta, const char* fichero);
+// Probe: the path the program reports from now on (empty: the real one).
+void quondir_probe_pon_path_programa(const char* path);
+}

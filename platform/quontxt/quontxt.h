@@ -36,3 +36,8 @@ logico_t lc_Graba_y_Destruye_Array_FicheroTxt(const char* ruta, ArrCADENA_t** li
 // cut there and its rest read as the next line. FALSO at the end of the file.
 logico_t ctxt_lee_string_si_continua_fichero(FILE* fichero, char* buffer, uint32_t max);
 }
+
+// Lines of any length, without their "\n" or "\r\n"; null when unreadable.
+extern "C" ArrCADENA_t* lc_LeeFicheroTxt_con_lineas_largas(const char* ruta);
+// Writes every line followed by "\n" (the array stays the caller's); FALSO on failure.
+extern "C" logico_t lc_Graba_Array_FicheroTxt(const char* ruta, const ArrCADENA_t* lineas);

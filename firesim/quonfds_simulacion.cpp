@@ -1,0 +1,310 @@
+#include "quonfds_simulacion.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "busybar/monitor.h"
+#include "qnassert/qnassert.h"
+#include "qnfds.h"
+#include "qnfdsres.h"
+#include "quondir/quondir.h"
+#include "quonfds.h"
+#include "quonfds_textos_ejecucion.h"
+#include "quonmem/quonmem.h"
+#include "quonmsgs/quonmsgs.h"
+#include "quonstr/quonstr.h"
+#include "quontxt/quontxt.h"
+#include "runwait/runwait.h"
+#include "vectkit/vectkit.h"
+#include "winprobe/winprobe.h"
+
+namespace {
+
+const char* const kEtiqueta = "quonfds (QUONFDS.DLL)";
+const char* const kBase = "project";
+
+#define QUONFDS_REGLA(c) ((c) ? true : (error_interno(#c, kEtiqueta, __LINE__), false))
+
+std::string toma(char* t) {
+    std::string r = t ? t : "";
+    nousar_libera_doble_puntero(reinterpret_cast<void**>(&t));
+    return r;
+}
+
+const char* func_nombre_base_project() { return kBase; }
+
+std::string fichero(const char* carpeta, const char* extension) {
+    const char* base = func_nombre_base_project();
+    QUONFDS_REGLA((func_nombre_base_project) != NULL);
+    std::string nombre = std::string(base) + "." + extension;
+    return toma(cdir_concatena_directorios(carpeta, nombre.c_str()));
+}
+
+bool existe(const char* carpeta, const char* extension) {
+    return cdir_existe_fichero_filtro(fichero(carpeta, extension).c_str()) == CIERTO;
+}
+
+// Any restart file: "project*.restart".
+bool existe_restart(const char* carpeta) {
+    std::string patron = std::string(func_nombre_base_project()) + "*.restart";
+    return cdir_existe_fichero_filtro(toma(cdir_concatena_directorios(carpeta, patron.c_str())).c_str()) == CIERTO;
+}
+
+const char* const kMarcadores[] = {"_qnproc", "stop", "_qnkill", "_qnend"};
+
+char* copia(const char* t) { return cad_copia_cadena(t ? t : ""); }
+
+const char* texto(RellenaTextosIdiomaC_t t) { return nousar_msglocal_original(t); }
+
+bool contiene(const char* linea, const char* sub) { return std::strstr(linea, sub) != nullptr; }
+
+// The run record the monitor owns.
+struct datos_proceso_t {
+    runwait_t* proceso;
+    char* carpeta;
+    uint32_t T_END;
+    logico_t progreso_visto;
+    logico_t terminado;
+    char* texto_error;
+    logico_t parado;  // the user's stop: no later callback changes the state
+};
+
+void titulo(void* datos, char** titulo_mostrar_en_barra_progreso) {
+    QUONFDS_REGLA((datos) != NULL);
+    if (!QUONFDS_REGLA((titulo_mostrar_en_barra_progreso) != NULL)) return;
+    *titulo_mostrar_en_barra_progreso = copia(texto(quonfds_txt_OBTENIENDO_DATOS));
+}
+
+void linea(void* datos, const char* linea_log, char** titulo_mostrar_en_barra_progreso,
+           logico_t* es_linea_con_ind_elem_barran_progreso, uint32_t* ind_elem_barran_progreso,
+           char** texto_elem_barra_progreso, char** linea_mostrar_en_log, logico_t* con_fecha_log,
+           logico_t* con_hora_log, logico_t* cambiar_segundos_temporizacion, uint32_t* num_segundos_temporizacion) {
+    auto* datos_proceso = static_cast<datos_proceso_t*>(datos);
+    bool ok = QUONFDS_REGLA((datos_proceso) != NULL);
+    ok = QUONFDS_REGLA((titulo_mostrar_en_barra_progreso) != NULL) && ok;
+    ok = QUONFDS_REGLA((es_linea_con_ind_elem_barran_progreso) != NULL) && ok;
+    ok = QUONFDS_REGLA((ind_elem_barran_progreso) != NULL) && ok;
+    ok = QUONFDS_REGLA((texto_elem_barra_progreso) != NULL) && ok;
+    ok = QUONFDS_REGLA((linea_mostrar_en_log) != NULL) && ok;
+    ok = QUONFDS_REGLA((con_fecha_log) != NULL) && ok;
+    ok = QUONFDS_REGLA((con_hora_log) != NULL) && ok;
+    ok = QUONFDS_REGLA((cambiar_segundos_temporizacion) != NULL) && ok;
+    ok = QUONFDS_REGLA((num_segundos_temporizacion) != NULL) && ok;
+    if (!ok || !linea_log) return;
+    const char* total = std::strstr(linea_log, "Total time:");
+    if (total) {
+        if (datos_proceso->progreso_visto == FALSO) {
+            datos_proceso->progreso_visto = CIERTO;
+            *titulo_mostrar_en_barra_progreso = copia(texto(quonfds_txt_CALCULANDO));
+        }
+        const char* resto = total + std::strlen("Total time:");
+        *es_linea_con_ind_elem_barran_progreso = CIERTO;
+        *ind_elem_barran_progreso = quonfds_indice_progreso(datos_proceso->T_END, qnfdsres_atof(resto));
+        while (*resto == ' ' || *resto == '\t') ++resto;
+        *texto_elem_barra_progreso = copia(resto);
+    } else {
+        *es_linea_con_ind_elem_barran_progreso = FALSO;
+        uint32_t clase = quonfds_clase_linea(linea_log);
+        if (clase != 0 && datos_proceso->parado == FALSO && datos_proceso->terminado == FALSO) {
+            datos_proceso->terminado = CIERTO;
+            quonfds_pon_estado(datos_proceso->carpeta, 4);
+            if (clase == 2 && !datos_proceso->texto_error) datos_proceso->texto_error = copia(linea_log);
+        }
+    }
+    *linea_mostrar_en_log = nullptr;
+    *con_fecha_log = FALSO;
+    *con_hora_log = FALSO;
+    *cambiar_segundos_temporizacion = FALSO;
+    *num_segundos_temporizacion = 0;
+}
+
+logico_t fin(void* datos, char** texto_error, logico_t* matar_el_resto_de_procesos_pendientes) {
+    auto* datos_proceso = static_cast<datos_proceso_t*>(datos);
+    if (!QUONFDS_REGLA((datos_proceso) != NULL)) return CIERTO;
+    if (datos_proceso->terminado == FALSO && runwait_HaTerminado(datos_proceso->proceso) == CIERTO) {
+        datos_proceso->terminado = CIERTO;
+        quonfds_pon_estado(datos_proceso->carpeta, 3);
+    }
+    if (texto_error) *texto_error = datos_proceso->texto_error ? copia(datos_proceso->texto_error) : nullptr;
+    if (QUONFDS_REGLA((matar_el_resto_de_procesos_pendientes) != NULL)) *matar_el_resto_de_procesos_pendientes = FALSO;
+    return datos_proceso->terminado;
+}
+
+void parar(void* datos) {
+    auto* datos_proceso = static_cast<datos_proceso_t*>(datos);
+    if (!QUONFDS_REGLA((datos_proceso) != NULL)) return;
+    if (datos_proceso->terminado == CIERTO) return;
+    quonfds_pon_estado(datos_proceso->carpeta, 2);
+    datos_proceso->parado = CIERTO;
+    datos_proceso->terminado = CIERTO;
+}
+
+void destruye(void** datos) {
+    if (!QUONFDS_REGLA((datos) != NULL) || !QUONFDS_REGLA((*datos) != NULL)) return;
+    auto* d = static_cast<datos_proceso_t*>(*datos);
+    runwait_destruye(&d->proceso);
+    nousar_libera_doble_puntero(reinterpret_cast<void**>(&d->carpeta));
+    nousar_libera_doble_puntero(reinterpret_cast<void**>(&d->texto_error));
+    delete d;
+    *datos = nullptr;
+}
+
+bool modelo_generado(const quonfds_modelo_t* modelo) {
+    if (!QUONFDS_REGLA((modelo) != NULL)) return false;
+    return QUONFDS_REGLA(modelo->fds_generado == CIERTO) && QUONFDS_REGLA((modelo->modelo_fds) != NULL);
+}
+
+std::string carpeta_programa() {
+    std::string programa = toma(quondir_dame_path_completo_del_programa());
+    char* dir = nullptr;
+    char* base = nullptr;
+    quondir_directorio_y_nombre_base_fichero(programa.c_str(), &dir, &base);
+    toma(base);
+    return toma(dir);
+}
+
+std::string ejecutable(const char* nombre) {
+    return toma(cdir_construye_path(carpeta_programa().c_str(), "fds", nombre));
+}
+
+}  // namespace
+
+void quonfds_pon_estado(const char* carpeta, uint32_t estado) {
+    for (const char* m : kMarcadores) {
+        std::string f = fichero(carpeta, m);
+        if (cdir_existe_fichero(f.c_str()) == CIERTO) std::remove(f.c_str());
+    }
+    if (estado == 0) return;
+    if (estado > 4) {
+        error_interno("", kEtiqueta, __LINE__);
+        return;
+    }
+    static const char* const kPorEstado[] = {nullptr, "_qnproc", "stop", "_qnkill", "_qnend"};
+    std::string f = fichero(carpeta, kPorEstado[estado]);
+    if (cdir_existe_fichero(f.c_str()) == CIERTO) return;
+    if (FILE* h = std::fopen(f.c_str(), "wb")) std::fclose(h);
+}
+
+uint32_t quonfds_maximo_progreso(uint32_t t_end) { return t_end > 5 ? t_end : t_end * 10; }
+
+uint32_t quonfds_indice_progreso(uint32_t t_end, double segundos) {
+    uint32_t maximo = quonfds_maximo_progreso(t_end);
+    double v = t_end > 5 ? segundos : segundos * 10.;
+    if (!(v > 0.)) return 0;  // negative or not a number
+    v = std::trunc(v);
+    return v >= static_cast<double>(maximo) ? maximo : static_cast<uint32_t>(v);
+}
+
+uint32_t quonfds_clase_linea(const char* l) {
+    if (!l) return 0;
+    if (contiene(l, "STOP:")) {
+        if (contiene(l, "STOP: FDS completed successfully")) return 1;
+        if (contiene(l, "STOP: FDS stopped by user (RESTARTED)")) return 0;
+        return 2;
+    }
+    if (contiene(l, "ERROR:")) return 2;
+    if (contiene(l, "Stop FDS")) return 1;
+    return 0;
+}
+
+std::string quonfds_ejecutable_fds(uint32_t numero_de_meshes) {
+    bool es64 = winprobe_EsVersion_64_bits() == CIERTO;
+    if (numero_de_meshes == 1) return ejecutable(es64 ? "fds5_win_64.exe" : "fds5.exe");
+    return ejecutable(es64 ? "fds5_openmp_win64.exe" : "fds5_openmp_win32.exe");
+}
+
+std::string quonfds_ejecutable_smokeview(void) {
+    return ejecutable(winprobe_EsVersion_64_bits() == CIERTO ? "smokeview_win64.exe" : "smokeview.exe");
+}
+
+void quonfds_reescribe_out_para_reanudar(const char* carpeta) {
+    std::string out = fichero(carpeta, "out");
+    ArrCADENA_t* lineas = lc_LeeFicheroTxt_con_lineas_largas(out.c_str());
+    if (!lineas) return;
+    ArrCADENA_t* nuevas = arr_CreaCADENA(0);
+    for (uint32_t i = 0; i < arr_NumElemsCADENA(lineas); ++i) {
+        const char* l = arr_GetCADENA(lineas, i);
+        if (cad_cadenas_iguales(l, "STOP: FDS stopped by user") == CIERTO) {
+            std::string r = std::string(l) + " (RESTARTED)";
+            arr_AppendCADENA(nuevas, r.c_str());
+        } else {
+            arr_AppendCADENA(nuevas, l);
+        }
+    }
+    lc_Graba_Array_FicheroTxt(out.c_str(), nuevas);
+    arr_DestruyeCADENA(&nuevas);
+    arr_DestruyeCADENA(&lineas);
+}
+
+QN_EXPORT uint32_t quonfds_estado_simulacion(const char* carpeta, logico_t* existe_simulacion_completa) {
+    bool completa = carpeta && cdir_existe_directorio(carpeta) == CIERTO && existe(carpeta, "fds") &&
+                    existe(carpeta, "smv") && existe(carpeta, "out");
+    if (existe_simulacion_completa) *existe_simulacion_completa = completa ? CIERTO : FALSO;
+    if (!completa) return 0;
+    if (existe(carpeta, "stop")) return 2;
+    if (existe(carpeta, "_qnkill")) return 3;
+    if (existe(carpeta, "_qnend")) return 4;
+    if (existe(carpeta, "_qnproc")) return 1;
+    return 0;
+}
+
+QN_EXPORT logico_t quonfds_se_puede_reanudar(const char* carpeta) {
+    if (!carpeta) return FALSO;
+    return existe(carpeta, "fds") && existe(carpeta, "stop") && existe_restart(carpeta) ? CIERTO : FALSO;
+}
+
+QN_EXPORT logico_t quonfds_existe_modelo_escrito_igual(const quonfds_modelo_t* modelo, const char* carpeta) {
+    if (!modelo_generado(modelo) || !carpeta) return FALSO;
+    std::string fds = fichero(carpeta, "fds");
+    if (cdir_existe_fichero_filtro(fds.c_str()) != CIERTO) return FALSO;
+    return qnfds_es_igual_a_fichero(modelo->modelo_fds, modelo->T_END, modelo->nombre->c_str(), fds.c_str());
+}
+
+QN_EXPORT void quonfds_escribe_modelo(quonfds_modelo_t* modelo, const char* carpeta, logico_t reanudar) {
+    // A model that was not generated is reported and nothing is deleted or written.
+    if (!modelo_generado(modelo) || !QUONFDS_REGLA((carpeta) != NULL)) return;
+    qnfds_set_reanudar(modelo->modelo_fds, reanudar);
+    if (reanudar == CIERTO) {
+        QUONFDS_REGLA(quonfds_se_puede_reanudar(carpeta) == CIERTO);
+        quonfds_reescribe_out_para_reanudar(carpeta);
+    } else {
+        if (cdir_existe_directorio(carpeta) == CIERTO) cdir_borra_contenido_directorio(carpeta);
+        quonfds_pon_estado(carpeta, 0);
+    }
+    qnfds_escribe_fichero(modelo->modelo_fds, modelo->T_END, modelo->nombre->c_str(), fichero(carpeta, "fds").c_str());
+}
+
+QN_EXPORT prgsfichmon_t* quonfds_lanza_simulacion(const quonfds_modelo_t* modelo, void* valor1, void* valor2,
+                                                  const char* carpeta, void* valor3) {
+    if (!QUONFDS_REGLA((modelo) != NULL) || !QUONFDS_REGLA(modelo->numero_de_meshes > 0)) return nullptr;
+    if (!modelo_generado(modelo) || !QUONFDS_REGLA((carpeta) != NULL)) return nullptr;
+    quonfds_pon_estado(carpeta, 1);
+    // The program and its one argument, never a command line through a shell.
+    ArrCADENA_t* argumentos = arr_CreaCADENA(0);
+    arr_AppendCADENA(argumentos, quonfds_ejecutable_fds(modelo->numero_de_meshes).c_str());
+    arr_AppendCADENA(argumentos, "project.fds");
+    runwait_t* proceso = runwait_crea(carpeta, argumentos, CIERTO);
+    arr_DestruyeCADENA(&argumentos);
+    runwait_Ejecuta(proceso);
+    auto* datos = new datos_proceso_t{proceso, copia(carpeta), modelo->T_END, FALSO, FALSO, nullptr, FALSO};
+    prgsfichmon_t* monitor = prgsfichmon_crea_vacio(valor1, 1, texto(quonfds_txt_NOTA_MONITOR));
+    prgsfichmon_nousar_append_datos_proceso(monitor, fichero(carpeta, "out").c_str(), 0,
+                                            quonfds_maximo_progreso(modelo->T_END), titulo, linea, fin, parar,
+                                            destruye, datos);
+    prgsfichmon_lanza_monitorizacion_con_botones_propios(monitor, valor2, nullptr, CIERTO,
+                                                         texto(quonfds_txt_CALCULANDO), 0, 0, 0, 1, 1, nullptr,
+                                                         valor3);
+    return monitor;
+}
+
+QN_EXPORT void quonfds_lanza_smokeview(const char* carpeta) {
+    if (!QUONFDS_REGLA((carpeta) != NULL)) return;
+    runwait_ejecuta_programa_sin_esperar_finalizacion(carpeta, quonfds_ejecutable_smokeview().c_str(), "project.smv",
+                                                      0);
+}
+
+QN_EXPORT qnfdsres_resultados_fichero_t* quonfds_lee_resultados_fichero(const char* carpeta) {
+    return qnfdsres_lee_resultados(carpeta, kBase);
+}

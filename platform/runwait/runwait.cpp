@@ -1,0 +1,137 @@
+#include "runwait/runwait.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "vectkit/vectkit.h"
+
+extern char** environ;
+
+struct runwait_t {
+    std::string directorio;
+    std::vector<std::string> argumentos;
+    pid_t pid = -1;
+    bool terminado = false;
+    int estado = -1;
+};
+
+namespace {
+
+std::mutex s_mutex;
+std::vector<pid_t> s_pendientes;     // children of destroyed objects, reaped later
+std::vector<std::string> s_lanzados;
+
+void recoge_pendientes() {
+    std::lock_guard<std::mutex> l(s_mutex);
+    for (size_t i = 0; i < s_pendientes.size();) {
+        int st;
+        if (waitpid(s_pendientes[i], &st, WNOHANG) != 0)
+            s_pendientes.erase(s_pendientes.begin() + static_cast<long>(i));
+        else
+            ++i;
+    }
+}
+
+pid_t lanza(const std::string& directorio, const std::vector<std::string>& args) {
+    if (args.empty() || args[0].empty()) return -1;
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    {
+        std::lock_guard<std::mutex> l(s_mutex);
+        std::string r = directorio;
+        for (const auto& a : args) r += "|" + a;
+        s_lanzados.push_back(r);
+    }
+    // The child changes folder and then executes the program itself (no shell).
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!directorio.empty() && chdir(directorio.c_str()) != 0) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+}  // namespace
+
+QN_EXPORT runwait_t* runwait_crea(const char* directorio, const ArrCADENA_t* argumentos, logico_t) {
+    recoge_pendientes();
+    auto* p = new runwait_t;
+    p->directorio = directorio ? directorio : "";
+    if (argumentos)
+        for (uint32_t i = 0; i < arr_NumElemsCADENA(argumentos); ++i) p->argumentos.emplace_back(arr_GetCADENA(argumentos, i));
+    return p;
+}
+
+QN_EXPORT logico_t runwait_Ejecuta(runwait_t* p) {
+    if (!p || p->pid > 0) return FALSO;
+    p->pid = lanza(p->directorio, p->argumentos);
+    p->terminado = p->pid <= 0;
+    return p->pid > 0 ? CIERTO : FALSO;
+}
+
+QN_EXPORT logico_t runwait_HaTerminado(runwait_t* p) {
+    if (!p) return CIERTO;
+    if (!p->terminado) {
+        int st;
+        pid_t r = waitpid(p->pid, &st, WNOHANG);
+        if (r == p->pid) {
+            p->terminado = true;
+            p->estado = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
+        } else if (r < 0 && errno == ECHILD) {
+            p->terminado = true;
+        }
+    }
+    return p->terminado ? CIERTO : FALSO;
+}
+
+QN_EXPORT int32_t runwait_probe_espera(runwait_t* p) {
+    if (!p || p->pid <= 0) return -1;
+    if (!p->terminado) {
+        int st;
+        if (waitpid(p->pid, &st, 0) == p->pid) p->estado = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
+        p->terminado = true;
+    }
+    return p->estado;
+}
+
+QN_EXPORT void runwait_destruye(runwait_t** p) {
+    if (!p || !*p) return;
+    if ((*p)->pid > 0 && !runwait_HaTerminado(*p)) {
+        std::lock_guard<std::mutex> l(s_mutex);
+        s_pendientes.push_back((*p)->pid);
+    }
+    delete *p;
+    *p = nullptr;
+    recoge_pendientes();
+}
+
+QN_EXPORT logico_t runwait_ejecuta_programa_sin_esperar_finalizacion(const char* directorio, const char* programa,
+                                                                     const char* argumento, uint32_t) {
+    recoge_pendientes();
+    std::vector<std::string> args{programa ? programa : ""};
+    if (argumento && *argumento) args.emplace_back(argumento);
+    pid_t pid = lanza(directorio ? directorio : "", args);
+    if (pid <= 0) return FALSO;
+    std::lock_guard<std::mutex> l(s_mutex);
+    s_pendientes.push_back(pid);
+    return CIERTO;
+}
+
+QN_EXPORT uint32_t runwait_probe_num_lanzados(void) {
+    std::lock_guard<std::mutex> l(s_mutex);
+    return static_cast<uint32_t>(s_lanzados.size());
+}
+
+QN_EXPORT const char* runwait_probe_lanzado(uint32_t i) {
+    std::lock_guard<std::mutex> l(s_mutex);
+    return i < s_lanzados.size() ? s_lanzados[i].c_str() : "";
+}
