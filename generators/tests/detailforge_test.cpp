@@ -717,4 +717,42 @@ TEST_F(Detailforge, ListingOfGeneratedVariants) {
     resindex_nousar_destruye(&r);
 }
 
+// The fuzz seeds of the drawing readers, beside the stand-in's sources.
+std::string semillas() {
+    std::string f = __FILE__;
+    return f.substr(0, f.rfind('/')) + "/../../platform/drawread/fuzz/corpus";
+}
+
+TEST(DrawingReaders, BadBytesGiveNoDrawingAndAnErrorText) {
+    // The seeds of the readers' fuzz targets: the sound ones read, the others not.
+    struct Caso {
+        const char* fichero;
+        bool lee;
+    } const dgz[] = {{"variant", true},    {"empty", true},      {"truncated", false}, {"bad_crc", false},
+                     {"bad_isize", false}, {"bad_header", false}, {"trailing", false}, {"bomb", false},
+                     {"short_body", false}};
+    for (const auto& c : dgz) {
+        char* error = nullptr;
+        DxfDatos_t* d = dxfdatos_lee_formato_autocad_basico((semillas() + "/dgz/" + c.fichero).c_str(), &error);
+        EXPECT_EQ(d != nullptr, c.lee) << c.fichero;
+        EXPECT_EQ(error != nullptr, !c.lee) << c.fichero;
+        quonstr_destruye(&error);
+        dxfdatos_destruye(&d);
+    }
+    Caso const dwg[] = {{"detail", true},     {"short_line", false},  {"text_no_position", false},
+                        {"version2", false},  {"bad_numbers", false}, {"missing", false}};
+    for (const auto& c : dwg) {
+        char* error = nullptr;
+        DibujoDxf_t* d = dxf_lee_formato_autocad((semillas() + "/dwg/" + c.fichero).c_str(), nullptr, &error);
+        EXPECT_EQ(d != nullptr, c.lee) << c.fichero;
+        EXPECT_EQ(error != nullptr, !c.lee) << c.fichero;
+        if (d) {
+            // The reader that drops empty layers leaves out SPARE.
+            for (const auto& capa : d->capas) EXPECT_NE(capa.nombre, "SPARE");
+        }
+        quonstr_destruye(&error);
+        dxf_destruye(&d);
+    }
+}
+
 }  // namespace
