@@ -3,7 +3,9 @@
 // slices, and the demonstration building written and checked.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -244,6 +246,37 @@ TEST_F(Generacion, DoorsWindowsAndSkylightsFollowTheAlarm) {
         fdstest::comprueba_lineas_validas(l, "aperturas");
         fdstest::informes();
     }
+}
+
+TEST_F(Generacion, SawtoothFollowsThePlaneOfVerticallyExtrudedTypes) {
+    losa();
+    const double c = std::cos(0.5), sn = std::sin(0.5);
+    struct Caso {
+        const char* nombre;
+        uint32_t tipo;
+        double vy, vz, x0;
+        bool sawtooth_falso;
+    };
+    const Caso casos[] = {{"Inclined5", 5, c, sn, 0.2, true}, {"Flat5", 5, 1, 0, 1.4, false},
+                          {"Inclined3", 3, c, sn, 2.6, false}};
+    for (const Caso& k : casos) {
+        ArrPunteroConTipo_t* a = materiales(ladrillo());
+        quonfds_propiedades_t* p = quonfds_crea_propiedades(&a);
+        Cnt2D_t* r = Cnt2D_crea_contorno_rectangular(0, 0, 1, 0, 1, 1, 0, 1);
+        quonfds_prisma_t* pr = quonfds_crea_prisma(&r, k.x0, 1, 1, 1, 0, 0, 0, k.vy, k.vz, 0.2, FALSO, 1);
+        quonfds_append_objeto_a_modelo(m_, k.tipo, k.nombre, &pr, &p);
+    }
+    ASSERT_EQ(quonfds_se_acepta_cierre(m_, 0), CIERTO);
+    auto obst = grupo(lineas(), "OBST");
+    for (const Caso& k : casos) {
+        std::vector<std::string> propias;
+        for (const std::string& l : obst)
+            if (l.size() > std::strlen(k.nombre) && l.compare(l.size() - std::strlen(k.nombre), std::string::npos, k.nombre) == 0)
+                propias.push_back(l);
+        ASSERT_FALSE(propias.empty()) << k.nombre;
+        EXPECT_EQ(cuenta(propias, "SAWTOOTH=.FALSE."), k.sawtooth_falso ? propias.size() : 0u) << k.nombre;
+    }
+    fdstest::informes();
 }
 
 TEST_F(Generacion, DebugNodesOfTheObjects) {
