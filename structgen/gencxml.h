@@ -147,6 +147,12 @@ uint32_t codigo_de_tipo(const std::string& tipo, uint32_t max_occurs, std::strin
 uint32_t tipo_campo_de_schema(uint32_t tipo_schema);
 logico_t con_etiqueta_de_schema(uint32_t tipo_schema);
 
+// The structure descriptions of schema structures: modifiers applied (when
+// given), unused enumerations removed, ordered and configured for a purpose.
+ArrPunteroConTipo_t* construye_descripciones(ArrPunteroConTipo_t* estructuras, ArrPunteroConTipo_t* lista_enums,
+                                             const ArrPunteroConTipo_t* modificadores, uint32_t proposito,
+                                             const char* prefijo, const char* prefijo_enums, bool con_nombre_enum);
+
 i_schema_campo_t* crea_campo(const char* nombre, uint32_t tipo_schema, const char* ref_nombre_struct,
                              const char* valor_defecto, uint32_t tipo_lista_xml, const char* numeracion);
 i_schema_campo_t* copia_campo(const i_schema_campo_t* c);

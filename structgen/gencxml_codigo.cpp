@@ -223,7 +223,9 @@ std::string nombre_enum_campo(const schema_enum_t* en) {
     return en->nombre;
 }
 
-ArrPunteroConTipo_t* construye(ArrPunteroConTipo_t* estructuras, ArrPunteroConTipo_t* lista_enums,
+}  // namespace
+
+ArrPunteroConTipo_t* recforge::gencxml::construye_descripciones(ArrPunteroConTipo_t* estructuras, ArrPunteroConTipo_t* lista_enums,
                                const ArrPunteroConTipo_t* modificadores, uint32_t proposito, const char* prefijo,
                                const char* prefijo_enums, bool con_nombre_enum) {
     if (modificadores) aplica_modificadores(estructuras, modificadores);
@@ -280,6 +282,8 @@ ArrPunteroConTipo_t* construye(ArrPunteroConTipo_t* estructuras, ArrPunteroConTi
     return r;
 }
 
+namespace {
+
 void escribe_tabla(Keymap_t*, FILE*, void*) {}
 
 void destruye_descripcion(void** d) { gencstruct_destruye(reinterpret_cast<gencstruct_t**>(d)); }
@@ -308,7 +312,7 @@ QN_EXPORT void gencxml_genera_codigo_c(ArrPunteroConTipo_t* estructuras, ArrPunt
         !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, __LINE__))
         return;
     ArrPunteroConTipo_t* d =
-        construye(estructuras, lista_enums, modificadores, proposito, prefijo, prefijo_enums, false);
+        construye_descripciones(estructuras, lista_enums, modificadores, proposito, prefijo, prefijo_enums, false);
     Lineas tli;
     ArrCADENA_t* enums = gencxml_genera_codigo_c_lista_enums(lista_enums, prefijo_enums, FALSO, FALSO);
     une(tli, &enums);
@@ -336,7 +340,7 @@ QN_EXPORT void gencxml_genera_codigo_etd(const char* nombre_fichero_salida, ArrP
     if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__) ||
         !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, __LINE__))
         return;
-    ArrPunteroConTipo_t* d = construye(estructuras, lista_enums, modificadores, proposito, prefijo, prefijo_enums, true);
+    ArrPunteroConTipo_t* d = construye_descripciones(estructuras, lista_enums, modificadores, proposito, prefijo, prefijo_enums, true);
     Keymap_t* tabla = gencstruct_crea_keymap_getstruc(d, func_inicializa_estructuras_getstruc, func_crea_por_parametros,
                                                       func_append_campo_por_parametros);
     if (tabla && nombre_fichero_salida) {
