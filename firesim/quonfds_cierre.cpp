@@ -81,10 +81,10 @@ Limites3D_t* caja_de_objetos(const quonfds_modelo_t* m) {
         bool vertical = quonfds_es_extrusion_vertical(o->tipo_objeto) == CIERTO;
         double s = 0.;
         if (vertical) {
-            double a, b, c, d, xi, yi, zi;
+            double a, b, c, d, zi;
             ejes2d_ecuacion_del_plano(lejos, &a, &b, &c, &d);
-            if (mt_existe_interseccion_recta_con_plano(a, b, c, d, p->origen_x, p->origen_y, p->origen_z, 0., 0., 1.,
-                                                       &xi, &yi, &zi) == CIERTO)
+            if (quonmath_coord_z_interseccion_recta_vertical_con_plano(a, b, c, d, p->origen_x, p->origen_y, &zi) ==
+                CIERTO)
                 s = zi - p->origen_z;
         }
         uint32_t n = Cnt2D_GetNumPoligonos(p->contorno);

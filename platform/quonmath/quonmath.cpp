@@ -68,6 +68,14 @@ QN_EXPORT logico_t mt_existe_interseccion_recta_con_plano(double a, double b, do
     return CIERTO;
 }
 
+QN_EXPORT logico_t quonmath_coord_z_interseccion_recta_vertical_con_plano(double a, double b, double c, double d,
+                                                                          double x, double y, double* z) {
+    double m = std::sqrt(a * a + b * b + c * c);
+    if (!z || !(std::fabs(c) > 1e-12 * m)) return FALSO;
+    *z = -(a * x + b * y + d) / c;
+    return CIERTO;
+}
+
 QN_EXPORT logico_t mt_puntos2D_iguales(double x1, double y1, double x2, double y2, double precision) {
     return std::fabs(x1 - x2) <= precision && std::fabs(y1 - y2) <= precision ? CIERTO : FALSO;
 }

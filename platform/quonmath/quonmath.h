@@ -35,6 +35,10 @@ void mt_desplaza_punto_3D(double x, double y, double z, double ux, double uy, do
 // a·x + b·y + c·z + d = 0; FALSO (outputs untouched) when the line is parallel to it.
 logico_t mt_existe_interseccion_recta_con_plano(double a, double b, double c, double d, double x, double y, double z,
                                                 double ux, double uy, double uz, double* xi, double* yi, double* zi);
+// The height at which the vertical line through (x, y) meets the plane
+// a·x + b·y + c·z + d = 0; FALSO (z untouched) for a vertical plane.
+logico_t quonmath_coord_z_interseccion_recta_vertical_con_plano(double a, double b, double c, double d, double x,
+                                                                double y, double* z);
 // Two points of the plane equal within `precision` on both axes.
 logico_t mt_puntos2D_iguales(double x1, double y1, double x2, double y2, double precision);
 }
