@@ -200,6 +200,17 @@ TEST_F(LeeGraba, ConstAndPropertyMembersAreNotRead) {
                      "}"}));
 }
 
+// A constant text that is not a property is neither written nor read.
+TEST_F(LeeGraba, ConstantTextOutsidePropertiesWritesNothing) {
+    Una u("obra_t", {{"unidad", 2, "", false, false, 0, "Unidad", true, false, false, 0, nullptr, false, "m2"}});
+    EXPECT_EQ(recforge::codigo_graba_xml(u.e, u.arr.arr()),
+              (L{"static void i_graba_xml(const struct obra_t *obra, struct quonfxml_out_t *xml)", "{",
+                 "    assert_no_null(obra);", "", "}"}));
+    EXPECT_EQ(recforge::codigo_lee_xml(u.e),
+              (L{"CONSTRUCTOR(static struct obra_t *, i_lee_xml, (struct quonfxml_in_t *xml))", "{",
+                 "    return i_crea();", "}"}));
+}
+
 TEST_F(LeeGraba, DecimalsOfDoubles) {
     const struct {
         double tolerancia;
