@@ -284,7 +284,15 @@ ArrPunteroConTipo_t* recforge::gencxml::construye_descripciones(ArrPunteroConTip
 
 namespace {
 
-void escribe_tabla(Keymap_t*, FILE*, void*) {}
+// The keyed table as an editable text, one value a line in the C locale: the
+// number of entries, then each entry's key (the structure's name).
+bool escribe_tabla(const ArrPunteroConTipo_t* descripciones, FILE* f) {
+    const uint32_t n = num(descripciones);
+    bool ok = std::fprintf(f, "%u\n", n) > 0;
+    for (uint32_t i = 0; i < n && ok; ++i)
+        ok = std::fprintf(f, "%s\n", elem<gencstruct_t>(descripciones, i)->nombre) >= 0;
+    return ok;
+}
 
 void destruye_descripcion(void** d) { gencstruct_destruye(reinterpret_cast<gencstruct_t**>(d)); }
 
@@ -336,7 +344,7 @@ QN_EXPORT void gencxml_genera_codigo_etd(const char* nombre_fichero_salida, ArrP
                                          gencstruct_FPtr_inicializa_estructuras_getstruc func_inicializa_estructuras_getstruc,
                                          gencstruct_FPtr_crea_por_parametros func_crea_por_parametros,
                                          gencstruct_FPtr_append_campo_por_parametros func_append_campo_por_parametros,
-                                         void* dato) {
+                                         void* /*dato*/) {
     if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__) ||
         !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, __LINE__))
         return;
@@ -347,7 +355,7 @@ QN_EXPORT void gencxml_genera_codigo_etd(const char* nombre_fichero_salida, ArrP
         cdir_crea_directorios_fichero(nombre_fichero_salida);
         FILE* f = f_lc_fopen(nombre_fichero_salida, "w+t", kEtiqueta, __LINE__);
         if (f) {
-            escribe_tabla(tabla, f, dato);
+            if (!escribe_tabla(d, f)) error_interno("escritura del fichero fallida", kEtiqueta, __LINE__);
             lc_fclose(&f);
         }
     }

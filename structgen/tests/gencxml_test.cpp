@@ -723,6 +723,48 @@ TEST_F(Gencxml, PluralsOfStructureArrays) {
     }
 }
 
+// The keyed table's callbacks, recorded.
+std::string g_tabla;
+void destruye_elemento(void** e) {
+    delete static_cast<std::string*>(*e);
+    *e = nullptr;
+}
+Keymap_t* inicializa() {
+    g_tabla += "init\n";
+    return keymap_nousar_crea_generado(destruye_elemento, nullptr);
+}
+void* crea_elemento(logico_t es_publica, uint32_t, uint32_t, logico_t, uint32_t, logico_t, uint32_t, uint32_t,
+                    logico_t con_bloque_xml, const char* etiqueta_xml, logico_t genera_lee_xml, uint32_t, logico_t,
+                    uint32_t, logico_t, uint32_t) {
+    g_tabla += "struct " + std::string(etiqueta_xml) + " " + std::to_string(es_publica) + std::to_string(con_bloque_xml) +
+               std::to_string(genera_lee_xml) + "\n";
+    return new std::string;
+}
+void anyade_campo(void*, uint32_t tipo, const char* nombre_tipo, logico_t, logico_t, logico_t, double,
+                  const char* nombre, const char* etiqueta_xml, logico_t, logico_t, logico_t, uint32_t, const char*) {
+    g_tabla += "  " + std::string(nombre) + " " + std::to_string(tipo) + " " + nombre_tipo + " " + etiqueta_xml + "\n";
+}
+
+TEST_F(Gencxml, KeyedTableFile) {
+    ArrPunteroConTipo_t *a = nullptr, *en = nullptr;
+    gencxml_lee_estructuras_schema2(fichero("m.xsd", kXsdModulo).c_str(), &a, &en);
+    g_tabla.clear();
+    const std::string salida = ruta("sub/dir/obras.etd");
+    gencxml_genera_codigo_etd(salida.c_str(), a, en, nullptr, 1, "qn", "qe", inicializa, crea_elemento, anyade_campo,
+                              nullptr);
+    // The enumeration field is named and tagged by its enumeration.
+    EXPECT_EQ(g_tabla, "init\n"
+                       "struct Punto 101\n  x 2  x\n  y 2  y\n"
+                       "struct Obra 111\n  activa 0  activa\n  plantas 1  plantas\n  nivel 1  nivel\n"
+                       "  h 2  h\n  precio 2  precio\n  titulo 3  titulo\n  etiquetas 15  etiquetas\n"
+                       "  medidas 8  medidas\n  puntos 6 qn_Punto_t punto\n  base 5 qn_Punto_t base\n"
+                       "  tipo_Obra 4 qe_tipo_Obra_t tipo_Obra\n"
+                       "struct Suelto 111\n  z 2  z\n");
+    EXPECT_EQ(qntest::read_file(salida), "3\nqn_Punto_t\nqn_Obra_t\nqn_Suelto_t\n");
+    destruye_structs(&a);
+    destruye_enums(&en);
+}
+
 TEST(GencxmlExports, TheSixteenAreExported) {
     const std::vector<std::string> nombres = {
         "gencxml_destruye_modificador_struct",
