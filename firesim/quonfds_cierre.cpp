@@ -467,7 +467,14 @@ logico_t quonfds_se_acepta_cierre(quonfds_modelo_t* modelo, uintptr_t ventana_pa
                     quonfds_prueba_memoria(modelo->numero_de_meshes, qnfds_num_celdas(g.fds),
                                            qnfds_tam_paso_minimo(g.fds), &tam_minimo);
         if (!cabe) {
-            if (qnfds_raster(g.fds) == nullptr) tam_minimo = 2. * qnfds_tam_paso_minimo(g.fds);
+            if (qnfds_raster(g.fds) == nullptr) {
+                // The grid's raster could not be held: the size that brings the
+                // grid down to the limit, whatever the system.
+                uint32_t meshes = modelo->numero_de_meshes > 0 ? modelo->numero_de_meshes : 1;
+                double c = std::ceil(static_cast<double>(qnfds_num_celdas(g.fds)) / meshes);
+                double s = qnfds_tam_paso_minimo(g.fds);
+                tam_minimo = std::cbrt(s * s * s * std::fmax(c, kLimiteCeldas) / kLimiteCeldas);
+            }
             mensaje_memoria(ventana_padre, tam_minimo);
             sigue = false;
         }

@@ -135,6 +135,20 @@ TEST_F(Generacion, ALargeGridIsRefusedWithTheMemoryMessageOnA32BitSystem) {
     EXPECT_EQ(prgs_probe_abiertos(), 0);
 }
 
+TEST_F(Generacion, AGridWhoseRasterCannotBeHeldIsRefusedWithTheMemoryMessage) {
+    quonfds_destruye_modelo(&m_);
+    m_ = quonfds_crea_modelo_vacio("Huge", 1, 0.001, 0.001, 0.001, 10);
+    ArrPunteroConTipo_t* a = materiales(ladrillo());
+    quonfds_propiedades_t* p = quonfds_crea_propiedades(&a);
+    quonfds_prisma_t* pr = caja(0, 0, 0, 1000, 1000, 0.2);
+    quonfds_append_objeto_a_modelo(m_, 6, "Slab", &pr, &p);
+    EXPECT_EQ(quonfds_se_acepta_cierre(m_, 0), FALSO);
+    EXPECT_EQ(m_->modelo_fds, nullptr);
+    EXPECT_EQ(dlgavis_probe_num_fallos(), 1u);
+    EXPECT_EQ(std::string(dlgavis_probe_ultimo_fallo()).rfind("No dispone de memoria suficiente", 0), 0u);
+    fdstest::informes();
+}
+
 TEST_F(Generacion, AnEmptyBuildingIsRefused) {
     EXPECT_EQ(quonfds_se_acepta_cierre(m_, 0), FALSO);
     EXPECT_EQ(fdstest::textos_informes(), std::vector<std::string>{"num_objetos > 0"});
