@@ -885,8 +885,16 @@ QN_EXPORT void quonfxml_graba_estructura_opcional_imp(quonfxml_out_t* o, const c
 
 QN_EXPORT void quonfxml_graba_arr_punterosST_imp(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr,
                                                  quonfxml_FPtr_graba graba) {
-    for (uint32_t i = 0, n = arr ? arr_NumElemsPunteroConTipo(arr) : 0; i < n; ++i)
-        quonfxml_graba_estructura_opcional_imp(o, g, 0, nullptr, nullptr, arr_GetPunteroConTipo(arr, i), graba);
+    for (uint32_t i = 0, n = arr ? arr_NumElemsPunteroConTipo(arr) : 0; i < n; ++i) {
+        const void* el = arr_GetPunteroConTipo(arr, i);
+        // A null record has no element that would read back: the writer fails.
+        if (!el) {
+            if (o && !o->error) error_interno("(elemento) != NULL", kEtiqueta, 720);
+            if (o) o->error = true;
+            continue;
+        }
+        quonfxml_graba_estructura_opcional_imp(o, g, 0, nullptr, nullptr, el, graba);
+    }
 }
 
 QN_EXPORT void quonfxml_graba_arr_arr_punterosST_imp(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr,

@@ -55,4 +55,7 @@ void quonfxml_graba_fin_bloque(quonfxml_out_t* xml);
 void quonfxml_graba_double(quonfxml_out_t* xml, const char* etiqueta, double valor, uint64_t decimales);
 void quonfxml_graba_ulong(quonfxml_out_t* xml, const char* etiqueta, uint64_t valor);
 void quonfxml_graba_cadena_opcional(quonfxml_out_t* xml, const char* etiqueta, const char* valor);
+// Records through their writer, each in an element tagged `etiqueta`.
+void quonfxml_graba_arr_punterosST_imp(quonfxml_out_t* xml, const char* etiqueta, const ArrPunteroConTipo_t* arr,
+                                       quonfxml_FPtr_graba graba);
 }

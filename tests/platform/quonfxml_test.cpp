@@ -15,6 +15,7 @@
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
 #include "utilbox/quonfxml.h"
+#include "vectkit/vectkit.h"
 
 namespace {
 
@@ -135,7 +136,16 @@ TEST_F(Quonfxml, WriterRefusesWhatXmlCannotHold) {
     quonfxml_graba_double(o, "B", 1.0, 0);  // a second root
     EXPECT_EQ(quonfxml_genera_fichero_salida(o, (dir_ / "d.xml").string().c_str()), FALSO);
     quonfxml_destruye_escritor(&o);
-    EXPECT_EQ(toma_informes().size(), 2u);
+    o = quonfxml_crea_escritor("UTF-8");
+    ArrPunteroConTipo_t* registros = arr_CreaPunteroConTipo(0);
+    arr_AppendPunteroConTipo(registros, nullptr);
+    quonfxml_graba_inicio_bloque(o, "Doc");
+    quonfxml_graba_arr_punterosST_imp(o, "R", registros, [](const void*, quonfxml_out_t*) {});
+    quonfxml_graba_fin_bloque(o);
+    EXPECT_EQ(quonfxml_genera_fichero_salida(o, (dir_ / "e.xml").string().c_str()), FALSO);
+    quonfxml_destruye_escritor(&o);
+    arr_DestruyePunteroConTipo(&registros, nullptr);
+    EXPECT_EQ(toma_informes().size(), 3u);
 }
 
 }  // namespace
