@@ -19,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "batchgen/batchgen.h"
 #include "common/stgenera.h"
 #include "drawread/drawread.h"
 #include "gencore.h"
@@ -51,6 +52,9 @@ const char* kUso =
     "  forgerun list --plugin <name> --root <tree> --test <operation> --index <list index>\n"
     "               [--test-args dir-project-file|file] [--dlls <folder>] [--dir <index>]...\n"
     "      writes the list of unique files that the plug-in's test accepts\n"
+    "  forgerun request --plugin <name> --root <tree> --operation <operation> [--dlls <folder>]\n"
+    "      calls the plug-in's request operation and runs the batch requests it makes:\n"
+    "      the files generated from one source list, and those generated per source extension\n"
     "  forgerun embed <file> <function>\n"
     "      prints the C accessor that embeds the whole file\n"
     "  forgerun dump <file.dgz>\n"
@@ -65,6 +69,7 @@ int falla(const std::string& mensaje, int estado = 2) {
 
 struct Opciones {
     std::string orden, plugin, raiz, dlls, prefijo, test_fuente, trabajos, test_lista, sello, forma_test = "dir-project-file";
+    std::string operacion;  // request
     long indice = -1;
     std::vector<uint32_t> dirs;
     std::vector<std::string> fuentes;
@@ -301,6 +306,86 @@ int ejecuta(const Opciones& o) {
     return 0;
 }
 
+// Runs one generated file of a batch request as a text job.
+bool ejecuta_generado(const Opciones& o, const std::string& path_fuente, uint32_t dir, const char* proyecto,
+                      const char* fichero, uint16_t version, EscribeFichero_t escribe) {
+    NombreFichero_t* nf = nomsfich_crea(fichero ? fichero : "");
+    ArrPunteroConTipo_t* usados = arr_CreaPunteroConTipo(0);
+    stgenera_t* st = stgenera_crea(dir, proyecto ? proyecto : "", nf, version, escribe, nullptr, &usados);
+    bool ok = st && ejecuta_trabajo(o, path_fuente, st);
+    stgenera_destruye(&st);
+    nomsfich_destruye(&nf);
+    return ok;
+}
+
+std::string toma_texto(char* s) {
+    std::string r = s ? s : "";
+    quonstr_destruye(&s);
+    return r;
+}
+
+// Calls the plug-in's request operation, then runs every batch request it made.
+int peticiones(const Opciones& o) {
+    if (o.operacion.empty()) return falla("request needs --operation");
+    std::string error;
+    Plugin plugin;
+    if (!plugin.carga(o, &error)) return falla(error);
+    auto* op = reinterpret_cast<int32_t (*)(void)>(plugin.operacion(o.operacion, &error));
+    if (!op) return falla(error);
+    batchgen_probe_borra();
+    uint32_t antes = qnassert_probe_num_informes();
+    int32_t resultado = op();
+    uint32_t informes = qnassert_probe_num_informes() - antes;
+    if (resultado != 0 || informes) {
+        informa_fallo("request " + o.operacion, informes, resultado);
+        return 1;
+    }
+    Resultado r;
+    for (uint32_t i = 0, n = batchgen_probe_num_un_fichero(); i < n; ++i) {
+        const PeticionUnFichero_t* p = batchgen_probe_un_fichero(i);
+        std::string fuente = ruta(o, p->dir_fuente, p->proyecto, p->fichero);
+        if (!fs::is_regular_file(fuente)) {
+            falla("no source file " + fuente + " of request " + o.operacion, 1);
+            ++r.fallidos;
+            continue;
+        }
+        for (const FicheroUnGenerado_t& g : p->generados) {
+            ++r.trabajos;
+            if (!ejecuta_generado(o, fuente, g.dir_fuente, g.proyecto, g.fichero, g.version, g.escribe)) ++r.fallidos;
+        }
+    }
+    for (uint32_t i = 0, n = batchgen_probe_num_por_extension(); i < n; ++i) {
+        const PeticionPorExtension_t* p = batchgen_probe_por_extension(i);
+        Opciones od = o;
+        od.dirs = {p->dir_fuente};
+        for (const auto& f : ficheros_del_arbol(od)) {
+            NombreFichero_t* nf = nomsfich_crea(f.nombre.c_str());
+            bool es = nomsfich_misma_extension(nomsfich_extension_fichero(nf), p->extension) != FALSO;
+            std::string base = nomsfich_nombre_fichero(nf);
+            nomsfich_destruye(&nf);
+            if (!es) continue;
+            std::string fuente = ruta(o, f.dir, f.proyecto, f.nombre);
+            // A source lies in the project folder its name gives.
+            if (p->fuente_c.carpeta && toma_texto(p->fuente_c.carpeta(fuente.c_str())) != f.proyecto) continue;
+            if (p->usados) {
+                ArrPunteroConTipo_t* u = p->usados(base.c_str());
+                arr_DestruyePunteroConTipo(&u, [](void** e) { nomsfich_destruye(reinterpret_cast<NombreFichero_t**>(e)); });
+            }
+            for (const FicheroPorExtension_t* g : {&p->fuente_c, &p->cabecera}) {
+                ++r.trabajos;
+                std::string proyecto = toma_texto(g->proyecto(fuente.c_str()));
+                std::string fichero = base + "." + g->extension;
+                if (!ejecuta_generado(o, fuente, 0, proyecto.c_str(), fichero.c_str(), g->version, g->escribe))
+                    ++r.fallidos;
+            }
+            qnassert_probe_borra();
+        }
+    }
+    batchgen_probe_borra();
+    if (r.fallidos) return falla(std::to_string(r.fallidos) + " of the jobs failed", 1);
+    return 0;
+}
+
 void graba_con_fecha(EscritorQuonsave_t* e, const void* u) { adfunico_graba(e, static_cast<const AdFUnico_t*>(u)); }
 void graba_sin_fecha(EscritorQuonsave_t* e, const void* u) {
     adfunico_graba_sin_fecha(e, static_cast<const AdFUnico_t*>(u));
@@ -433,11 +518,12 @@ int main(int argc, char** argv) {
         if (a.size() != 2) return falla(std::string("dump takes one file\n") + kUso);
         return vuelca(a[1]);
     }
-    if (o.orden != "run" && o.orden != "list") return falla("unknown command " + o.orden + "\n" + kUso);
+    if (o.orden != "run" && o.orden != "list" && o.orden != "request")
+        return falla("unknown command " + o.orden + "\n" + kUso);
     std::map<std::string, std::string*> valores = {
         {"--plugin", &o.plugin},       {"--root", &o.raiz},          {"--dlls", &o.dlls},
         {"--prefix", &o.prefijo},      {"--source-test", &o.test_fuente}, {"--jobs", &o.trabajos},
-        {"--test", &o.test_lista},     {"--test-args", &o.forma_test}, {"--stamp", &o.sello}};
+        {"--test", &o.test_lista},     {"--test-args", &o.forma_test}, {"--stamp", &o.sello}, {"--operation", &o.operacion}};
     for (size_t i = 1; i < a.size(); ++i) {
         const std::string& x = a[i];
         if (x.rfind("--", 0) != 0) {
@@ -463,5 +549,6 @@ int main(int argc, char** argv) {
     while (o.raiz.size() > 1 && o.raiz.back() == '/') o.raiz.pop_back();
     adpaths_pon_raiz(o.raiz.c_str());
     if (o.orden == "list" && !o.fuentes.empty()) return falla("list takes no sources");
+    if (o.orden == "request") return o.fuentes.empty() ? peticiones(o) : falla("request takes no sources");
     return o.orden == "run" ? ejecuta(o) : lista(o);
 }

@@ -6,6 +6,7 @@
 
 #include "common/qntypes.h"
 #include "quonmem/quonmem.h"
+#include "vectkit/vectkit.h"
 
 struct KeymapEntradas_t {
     std::vector<std::pair<std::string, void*>> entradas;
@@ -88,4 +89,19 @@ QN_EXPORT void* keymap_probe_elemento(const Keymap_t* mapa, uint32_t i) {
         e->entradas[i].second = e->creadores[i] ? e->creadores[i]() : nullptr;
     }
     return e->entradas[i].second;
+}
+
+QN_EXPORT ArrCADENA_t* keymap_nousar_claves_existentes(const Keymap_t* mapa) {
+    ArrCADENA_t* claves = arr_CreaCADENA(0);
+    if (mapa && mapa->entradas)
+        for (const auto& [clave, elemento] : mapa->entradas->entradas) arr_AppendCADENA(claves, clave.c_str());
+    return claves;
+}
+
+QN_EXPORT void* keymap_nousar_get(Keymap_t* mapa, const char* clave) {
+    if (!mapa || !mapa->entradas || !clave) return nullptr;
+    const auto& v = mapa->entradas->entradas;
+    for (uint32_t i = 0; i < v.size(); ++i)
+        if (v[i].first == clave) return keymap_probe_elemento(mapa, i);
+    return nullptr;
 }

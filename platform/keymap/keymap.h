@@ -10,6 +10,7 @@ typedef void* (*KeymapCopia_t)(const void* elemento);
 typedef void* (*KeymapCreaElemento_t)(void);
 
 struct KeymapEntradas_t;
+struct ArrCADENA_t;
 
 struct Keymap_t {
     KeymapDestruye_t destruye;
@@ -38,4 +39,9 @@ const char* keymap_probe_clave(const Keymap_t* mapa, uint32_t i);
 void* keymap_probe_elemento(const Keymap_t* mapa, uint32_t i);
 // Probe: the builder of entry i (null when it was inserted ready-made).
 KeymapCreaElemento_t keymap_probe_creador(const Keymap_t* mapa, uint32_t i);
+// New array of the keys, in entry order.
+ArrCADENA_t* keymap_nousar_claves_existentes(const Keymap_t* mapa);
+// The element of the first entry with the key (built at this first ask when it
+// was added through a builder); null for a key that is not there.
+void* keymap_nousar_get(Keymap_t* mapa, const char* clave);
 }

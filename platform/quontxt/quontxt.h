@@ -37,6 +37,15 @@ logico_t lc_Graba_y_Destruye_Array_FicheroTxt(const char* ruta, ArrCADENA_t** li
 logico_t ctxt_lee_string_si_continua_fichero(FILE* fichero, char* buffer, uint32_t max);
 }
 
+extern "C" {
+// Reads the next line as an unsigned decimal number (blanks around it allowed);
+// FALSO, and 0 in *valor, at the end of the file, for a line that is not a
+// number or for a number beyond 32 bits.
+logico_t ctxt_lee_ulong_y_salta(FILE* fichero, uint32_t* valor);
+// New text: the next line; null at the end of the file.
+char* ctxt_lee_cadena(FILE* fichero);
+}
+
 // Lines of any length, without their "\n" or "\r\n"; null when unreadable.
 extern "C" ArrCADENA_t* lc_LeeFicheroTxt_con_lineas_largas(const char* ruta);
 // Writes every line followed by "\n" (the array stays the caller's); FALSO on failure.

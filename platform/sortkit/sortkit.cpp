@@ -1,6 +1,7 @@
 #include "sortkit/sortkit.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -115,4 +116,13 @@ QN_EXPORT void* apunorde_nousar_busca(const ApunOrde_t* c, const void* clave, ui
     if (it == c->elems.end() || c->compara(*it, clave) != 0) return nullptr;
     if (indice) *indice = static_cast<uint32_t>(it - c->elems.begin());
     return *it;
+}
+
+QN_EXPORT void acadorde_concatena(AcadOrde_t* conjunto, const AcadOrde_t* otro) {
+    if (!conjunto || !otro || conjunto == otro) return;
+    std::vector<std::string> r;
+    r.reserve(conjunto->elems.size() + otro->elems.size());
+    std::set_union(conjunto->elems.begin(), conjunto->elems.end(), otro->elems.begin(), otro->elems.end(),
+                   std::back_inserter(r));
+    conjunto->elems.swap(r);
 }

@@ -25,6 +25,8 @@ uint32_t acadorde_num_elementos(const AcadOrde_t* conjunto);
 const char* acadorde_elemento(const AcadOrde_t* conjunto, uint32_t i);
 logico_t acadorde_existe(const AcadOrde_t* conjunto, const char* cadena);
 int32_t acadorde_modo(const AcadOrde_t* conjunto);
+// Adds every element of `otro` to `conjunto` (a merge: still sorted, no repeats).
+void acadorde_concatena(AcadOrde_t* conjunto, const AcadOrde_t* otro);
 
 // Sorted pointer sets: the set owns its elements and destroys them with its
 // element destructor (null for none).

@@ -1,5 +1,9 @@
 #include "utilbox/utilbox.h"
 
+#include "common/idcolor16.h"
+#include "qnassert/qnassert.h"
+#include "utilbox/idcolor.h"
+
 namespace {
 
 struct ColorMaterial {
@@ -25,4 +29,14 @@ QN_EXPORT void idcolmat_valores_rgba_material(uint32_t id_color, uint32_t* r, ui
     if (g) *g = c.g;
     if (b) *b = c.b;
     if (a) *a = c.a;
+}
+
+// The colour numbers 0 to 15 as RGB; another number is reported and gives black.
+QN_EXPORT uint32_t idcolor_colorRGB(int32_t id_color) {
+    if (id_color < 0 || id_color > 15) {
+        error_interno("id_color >= 0 && id_color <= 15", "idcolor (UTILBOX)", 40);
+        return qn_rgb(0, 0, 0);
+    }
+    const ColorIdRGB_t& c = kColoresId16[id_color];
+    return qn_rgb(c.r, c.g, c.b);
 }

@@ -3,14 +3,8 @@
 #include <vector>
 
 #include "quonmem/quonmem.h"
+#include "widgetkit/imagen_interno.h"
 #include "widgetkit/widgetkit.h"
-
-struct Imagen_t {
-    int32_t tipo;
-    std::vector<uint8_t> bytes;
-    bool valida;
-    std::vector<ImagenDibujo_t> dibujos;
-};
 
 namespace {
 
@@ -66,6 +60,8 @@ Imagen_t* nueva(int32_t tipo, const uint8_t* datos, size_t n) {
 }
 
 }  // namespace
+
+Imagen_t* widgetkit::nueva_imagen(int32_t tipo, const uint8_t* datos, size_t n) { return nueva(tipo, datos, n); }
 
 QN_EXPORT Imagen_t* nousar_carga_recurso(RellenaRecursoImagen_t rellena) {
     if (!rellena) return nullptr;
