@@ -27,3 +27,13 @@ target_compile_definitions(gencxml_test PRIVATE
 qn_fuzz(gencxml SOURCES fuzz/gencxml_fuzz.cpp CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/gencxml
   LINK recforge_obj dimp)
 add_dependencies(fuzz_gencxml recforge quonmem qnassert vectkit keymap quondir utilbox sortkit quonio quontxt quonstr)
+
+# Reading and generating from 100 and 400 types; reading next to libxml2's parse.
+if(QN_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+  add_executable(gencxml_bench tests/gencxml_bench.cpp)
+  target_link_libraries(gencxml_bench PRIVATE recforge_obj dimp benchmark::benchmark)
+  qn_compile_options(gencxml_bench)
+  set_target_properties(gencxml_bench PROPERTIES BUILD_RPATH "${QN_DLL_DIR}")
+  add_dependencies(gencxml_bench recforge quonmem qnassert vectkit keymap quondir utilbox sortkit quonio quontxt quonstr)
+endif()
