@@ -262,6 +262,11 @@ TEST_F(Gencxml, SecondReaderTypesEnumerationsVariantsAndMarks) {
     EXPECT_EQ(arr_GetULong(modo->valores, 0), 0u);
     EXPECT_EQ(arr_GetULong(modo->valores, 1), 0u);  // a leading integer is kept
     EXPECT_EQ(arr_GetULong(modo->valores, 2), 1u);
+    EXPECT_EQ(toma(gencxml_genera_codigo_c_estructuras(a, CIERTO)),
+              (L{"// N\xFAmero de estructuras: 3", "", "struct S", "{", "    ArrDouble * medidas;",
+                 "    enum color_S color;", "    enum modo_S modo;", "    struct Hoja *hoja;", "    char *Texto;",
+                 "    char *id;", "};", "", "struct Hoja", "{", "    long v;", "    char *clave;", "};", "",
+                 "struct Hoja2", "{", "    QNBOOL w;", "};", ""}));
     destruye_structs(&a);
     destruye_enums(&en);
     gencxml_lee_estructuras_schema2("x", nullptr, nullptr);
@@ -701,6 +706,27 @@ TEST_F(Gencxml, ModifiersAppliedWithTheirReports) {
     EXPECT_EQ(F(obra, 1)->tipo_schema, 5u);
     EXPECT_EQ(F(obra, 1)->es_propiedad_xml, CIERTO);
     EXPECT_STREQ(F(obra, 3)->nombre, "altura");
+    destruye_mods(&m);
+    destruye_structs(&a);
+    destruye_enums(&en);
+}
+
+TEST_F(Gencxml, DateAndImageFieldsSurviveAModifiersFile) {
+    const char* xsd = R"(<xs:schema xmlns:xs="x"><xs:complexType name="Foto"><xs:sequence>
+<xs:element name="fecha" type="xs:date"/><xs:element name="imagen" type="xs:base64Binary"/>
+<xs:element name="pie" type="xs:string"/></xs:sequence></xs:complexType></xs:schema>)";
+    ArrPunteroConTipo_t *a = nullptr, *en = nullptr;
+    gencxml_lee_estructuras_schema2(fichero("f.xsd", xsd).c_str(), &a, &en);
+    EXPECT_EQ(toma(gencxml_genera_codigo_c_estructuras(a, FALSO)),
+              (L{"// N\xFAmero de estructuras: 1", "", "struct Foto", "{", "    struct cbfecha_t *fecha;",
+                 "    struct Imagen_t *imagen;", "    char *pie;", "};", ""}));
+    const std::string mods = ruta("f.xml");
+    gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras(a, mods.c_str());
+    ArrPunteroConTipo_t* m = gencxml_lee_modificadores_struct(mods.c_str());
+    Nueve n = genera(a, en, m, 1, "qn");
+    const L esperado = {"struct qn_Foto_t", "{", "    struct cbfecha_t *fecha;", "    struct Imagen_t *imagen;",
+                        "    char *pie;", "};"};
+    EXPECT_NE(std::search(n.tli.begin(), n.tli.end(), esperado.begin(), esperado.end()), n.tli.end()) << une(n.tli);
     destruye_mods(&m);
     destruye_structs(&a);
     destruye_enums(&en);
