@@ -148,7 +148,7 @@ void paths(Generacion& g) {
     }
 }
 
-void avanza(Generacion& g) { prgs_valor_barra_progreso(g.progreso, ++g.manejados); }
+void avanza(Generacion& g) { prgs_valor_barra_progreso(g.progreso, g.manejados++); }
 
 // The node of an object in the debug tree.
 void nodo_debug(Generacion& g, const quonfds_objeto_t* o, bool hecho, bool vertical) {

@@ -171,7 +171,8 @@ TEST_F(Generacion, CancellingKeepsNothingAndALaterCallGenerates) {
     std::string registro = prgs_probe_registro();
     EXPECT_NE(registro.find("abre Generaci\363n del modelo 'FDS'"), std::string::npos);
     EXPECT_NE(registro.find("inicia 2 Calculando los objetos que intervienen en la simulaci\363n"), std::string::npos);
-    EXPECT_NE(registro.find("valor 2"), std::string::npos);
+    EXPECT_NE(registro.find("valor 1\n"), std::string::npos);
+    EXPECT_EQ(registro.find("valor 2\n"), std::string::npos);
 }
 
 TEST_F(Generacion, OnlySprinklersGiveTheAlarmTheSprinklerCount) {
