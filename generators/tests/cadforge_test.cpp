@@ -202,14 +202,20 @@ TEST_F(Cadforge, DrawingsOfDirectoryOneAndTheirJobs) {
         const char* esperados[] = {"sal_010_enc8060.d3c", "sal_010_enc8060.d3h"};
         for (uint32_t i = 0; i < 2; ++i) {
             auto* st = static_cast<stgenera_t*>(arr_GetPunteroConTipo(t, i));
-            EXPECT_EQ(st->dir_fuente, 0u);
-            EXPECT_STREQ(st->proyecto, std::string(proyecto) == "sal" ? "sal_cad3d.dli" : "cad3d.dli");
-            EXPECT_EQ(texto(nomsfich_nombre_completo(st->fichero)), esperados[i]);
-            EXPECT_EQ(st->version, 1);
-            EXPECT_NE(st->funcEscribe_fichero, nullptr);
-            ASSERT_EQ(arr_NumElemsPunteroConTipo(st->ficheros_usados), 1u);
-            EXPECT_EQ(texto(nomsfich_nombre_completo(
-                          static_cast<NombreFichero_t*>(arr_GetPunteroConTipo(st->ficheros_usados, 0)))),
+            // The record is packed: its fields are read into copies.
+            const uint32_t dir = st->dir_fuente;
+            const char* proyecto_st = st->proyecto;
+            const NombreFichero_t* fichero = st->fichero;
+            const uint16_t version = st->version;
+            const EscribeFichero_t escribe = st->funcEscribe_fichero;
+            const ArrPunteroConTipo_t* usados = st->ficheros_usados;
+            EXPECT_EQ(dir, 0u);
+            EXPECT_STREQ(proyecto_st, std::string(proyecto) == "sal" ? "sal_cad3d.dli" : "cad3d.dli");
+            EXPECT_EQ(texto(nomsfich_nombre_completo(fichero)), esperados[i]);
+            EXPECT_EQ(version, 1);
+            EXPECT_NE(escribe, nullptr);
+            ASSERT_EQ(arr_NumElemsPunteroConTipo(usados), 1u);
+            EXPECT_EQ(texto(nomsfich_nombre_completo(static_cast<NombreFichero_t*>(arr_GetPunteroConTipo(usados, 0)))),
                       "sal_010_enc8060.3D.idiomas");
         }
         arr_DestruyePunteroConTipo(&t, [](void** p) { stgenera_destruye(reinterpret_cast<stgenera_t**>(p)); });

@@ -136,7 +136,8 @@ TEST(ImgforgeExports, TheFourteenOperationsAndNoProjectLibraryNeeded) {
     EXPECT_EQ(qntest::dynamic_symbols(lib), std::vector<std::string>(std::begin(nombres), std::end(nombres)));
     for (const auto& n : qntest::needed_libraries(lib))
         EXPECT_TRUE(n.rfind("libc.", 0) == 0 || n.rfind("libstdc++", 0) == 0 || n.rfind("libgcc_s", 0) == 0 ||
-                    n.rfind("ld-linux", 0) == 0 || n.rfind("libm.", 0) == 0)
+                    n.rfind("ld-linux", 0) == 0 || n.rfind("libm.", 0) == 0 || n.rfind("libasan", 0) == 0 ||
+                    n.rfind("libubsan", 0) == 0)
             << n;
 }
 
