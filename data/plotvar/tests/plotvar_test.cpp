@@ -181,7 +181,9 @@ std::string lee(const std::string& path) {
 TEST(PlotvarModules, EveryAccessorHandsOutItsDrawing) {
     static const unsigned char kGzip[10] = {0x1F, 0x8B, 0x08, 0, 0, 0, 0, 0, 0, 0x0B};
     uint32_t llamados = 0;
+    uint32_t ambas_vacias = 0, solo_sl_vacia = 0, ninguna_vacia = 0;
     for (const auto& f : ficheros_modulo()) {
+        std::map<std::string, std::pair<bool, std::string>> compartidas;  // "sl"/"sln": empty, bytes
         Modulo m = lee_modulo(f);
         void* h = dlopen((qntest::dll_dir() + "/" + f).c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(h, nullptr) << dlerror();
@@ -229,6 +231,10 @@ TEST(PlotvarModules, EveryAccessorHandsOutItsDrawing) {
             std::string nombre = a.substr(0, a.size() - kCola.size());
             bool compartida = nombre.size() > 3 && (nombre.compare(nombre.size() - 3, 3, "_sl") == 0 ||
                                                     nombre.compare(nombre.size() - 4, 4, "_sln") == 0);
+            if (compartida) {
+                bool sln = nombre.compare(nombre.size() - 4, 4, "_sln") == 0;
+                compartidas[sln ? "sln" : "sl"] = {!dibujado, std::string(reinterpret_cast<const char*>(bytes), n)};
+            }
             if (!compartida) {
                 std::vector<uint32_t> v = nombre.size() > m.codigo.size() ? numeros(nombre.substr(m.codigo.size() + 1))
                                                                           : std::vector<uint32_t>{};
@@ -246,11 +252,23 @@ TEST(PlotvarModules, EveryAccessorHandsOutItsDrawing) {
                               a.substr(0, a.size() - std::string("_crea_variante_dgz").size()) + ".dgz";
             EXPECT_EQ(lee(dgz), std::string(reinterpret_cast<const char*>(bytes), n));
         }
+        bool sl = compartidas["sl"].first, sln = compartidas["sln"].first;
+        if (sl && sln) {
+            ++ambas_vacias;
+            EXPECT_EQ(compartidas["sl"].second, compartidas["sln"].second) << f;
+        }
+        solo_sl_vacia += sl && !sln;
+        ninguna_vacia += !sl && !sln;
+        EXPECT_FALSE(sln && !sl) << f;
         // Every accessor its own record and its own payload, equal or not.
         EXPECT_EQ(registros.size(), m.accesores.size()) << f;
         EXPECT_EQ(cargas.size(), m.accesores.size()) << f;
     }
     EXPECT_EQ(llamados, 5568u);
+    // The shared-part cases of the edition: equal drawings give equal members.
+    EXPECT_EQ(ambas_vacias, 152u);
+    EXPECT_EQ(solo_sl_vacia, 18u);
+    EXPECT_EQ(ninguna_vacia, 101u);
 }
 
 }  // namespace
