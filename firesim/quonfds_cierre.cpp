@@ -18,6 +18,7 @@
 #include "quonmath/quonmath.h"
 #include "quonmsgs/quonmsgs.h"
 #include "quonstr/quonstr.h"
+#include "scenegeom/prismas.h"
 #include "scenegeom/scenegeom.h"
 #include "scenetree/scenetree.h"
 #include "utilbox/geometria.h"
@@ -160,10 +161,10 @@ void nodo_debug(Generacion& g, const quonfds_objeto_t* o, bool hecho, bool verti
     uint32_t padre = quonfds_nodo_debug(g.modelo, o->tipo_objeto == QUONFDS_EQUIPO ? "id_equ" : "id_obj");
     scenetree_t* a = g.modelo->arbol_debug;
     uint32_t nodo = scenetree_anyade_nodo(a, padre, etiqueta.c_str());
-    uint32_t prisma = scenetree_anyade_nodo(a, nodo, vertical ? "Prisma extruido en vertical" : "Prisma extruido");
-    scenetree_anyade_dato_long(a, prisma, "Color", o->propiedades ? o->propiedades->id_color : 0);
-    scenetree_anyade_dato_long(a, prisma, "Poligonos", p->contorno ? Cnt2D_GetNumPoligonos(p->contorno) : 0);
-    scenetree_anyade_dato_double(a, prisma, "Espesor", p->espesor, 3);
+    auto crea = vertical ? ebaprisma3d_crea_prisma_extruido_en_vertical : ebaprisma3d_crea_prisma_extruido;
+    Prisma3D_t* prisma = crea(p->contorno, p->origen_x, p->origen_y, p->origen_z, p->eje_x_x, p->eje_x_y, p->eje_x_z,
+                              p->eje_y_x, p->eje_y_y, p->eje_y_z, p->espesor);
+    scenetree_anyade_prisma(a, nodo, &prisma, o->propiedades ? o->propiedades->id_color : 0);
 }
 
 qnfdsbloque_datos_t datos_de(const quonfds_propiedades_t* p) {

@@ -314,6 +314,8 @@ TEST_F(Generacion, DebugNodesOfTheObjects) {
     EXPECT_NE(arbol.find("Slab\n"), std::string::npos);
     EXPECT_NE(arbol.find("Detector\n"), std::string::npos);
     EXPECT_NE(arbol.find("Hidden (X)"), std::string::npos);
+    // The slab drawn at its full thickness in the colour of its properties.
+    EXPECT_NE(arbol.find("prism 88 0.0000 0.0000 -0.2000 4.0000 4.0000 0.0000 6"), std::string::npos) << arbol;
     EXPECT_EQ(arbol.find("Open window"), std::string::npos);
 }
 

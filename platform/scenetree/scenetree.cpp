@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/qntypes.h"
+#include "scenegeom/prismas.h"
 
 struct scenetree_t {
     struct Nodo {
@@ -85,6 +86,17 @@ QN_EXPORT void scenetree_anyade_barra(scenetree_t* a, uint32_t n, double x, doub
     char t[160];
     std::snprintf(t, sizeof t, "bar %.4f %.4f %.4f %.4f", x, y, z - alto / 2, z + alto / 2);
     anyade_dato(a, n, t);
+}
+
+QN_EXPORT void scenetree_anyade_prisma(scenetree_t* a, uint32_t n, Prisma3D_t** prisma, uint32_t color) {
+    if (!prisma || !*prisma) return;
+    double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    ebaprisma3d_get_limites(*prisma, &x0, &y0, &z0, &x1, &y1, &z1);
+    char t[200];
+    std::snprintf(t, sizeof t, "prism %u %.4f %.4f %.4f %.4f %.4f %.4f %u", color, x0, y0, z0, x1, y1, z1,
+                  ebaprisma3d_num_caras(*prisma));
+    anyade_dato(a, n, t);
+    ebaprisma3d_destruye(prisma);
 }
 
 QN_EXPORT const char* scenetree_probe_volcado(scenetree_t* a) {
