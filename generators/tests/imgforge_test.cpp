@@ -165,6 +165,12 @@ TEST_F(Imgforge, KindsByTheFilesThatExist) {
     EXPECT_STREQ(imgforge_extension_include_por_clave("abc_muro"), "jph");
     EXPECT_STREQ(imgforge_extension_include_por_clave("abc_losa"), "bwh");
     toma_informes();
+    EXPECT_EQ(imgforge::extension(3), nullptr);
+    EXPECT_EQ(imgforge::tipo_imagen(2), -1);
+    inf = toma_informes();
+    ASSERT_EQ(inf.size(), 2u);
+    EXPECT_EQ(inf[0].linea, 70);
+    EXPECT_EQ(inf[1].linea, 84);
     EXPECT_EQ(imgforge::extension_include(3), nullptr);
     inf = toma_informes();
     ASSERT_EQ(inf.size(), 2u);
@@ -351,6 +357,14 @@ TEST_F(Imgforge, RegistryOfThePictures) {
     EXPECT_EQ(d.ancho, 150);
     EXPECT_EQ(d.alto, 80);
     EXPECT_EQ(imagen_probe_pixel(bmp, 0, 0), 15);
+    // The sources of a drawn picture: its information file and its drawing.
+    ASSERT_EQ(resindex_probe_num_fuentes(r, "esquema"), 2u);
+    EXPECT_STREQ(ficssafe_nombre(resindex_probe_fuente_i(r, "esquema", 0)), "esquema.bwg");
+    EXPECT_STREQ(ficssafe_nombre(resindex_probe_fuente_i(r, "esquema", 1)), "esquema.dwg");
+    EXPECT_STREQ(ficssafe_proyecto(resindex_probe_fuente_i(r, "esquema", 1)), "_bitmaps");
+    EXPECT_EQ(ficssafe_dir_local(resindex_probe_fuente_i(r, "esquema", 1)), 1u);
+    ASSERT_EQ(resindex_probe_num_fuentes(r, "icx_12a"), 1u);
+    EXPECT_STREQ(ficssafe_proyecto(resindex_probe_fuente_i(r, "icx_12a", 0)), "icx");
     resindex_nousar_destruye(&r);
     EXPECT_TRUE(toma_informes().empty());
 }

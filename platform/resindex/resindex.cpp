@@ -10,8 +10,10 @@
 namespace {
 struct Entrada {
     FicSafe_t* fuente = nullptr;
+    ArrPunteroConTipo_t* fuentes = nullptr;  // an entry made of several files
     void* elemento = nullptr;
 };
+void destruye_fuente(void** f) { ficssafe_destruye(reinterpret_cast<FicSafe_t**>(f)); }
 }  // namespace
 
 struct RegistroRecursos_t {
@@ -46,6 +48,7 @@ QN_EXPORT void* resindex_nousar_get(RegistroRecursos_t* r, const char* clave) {
     Entrada& e = it->second;
     if (!e.elemento && r->creador) {
         if (!e.fuente && r->creador->crea_fuente) e.fuente = r->creador->crea_fuente(clave);
+        if (!e.fuentes && r->creador->crea_fuentes) e.fuentes = r->creador->crea_fuentes(clave);
         if (r->creador->crea_elemento) e.elemento = r->creador->crea_elemento(clave);
         if (e.elemento) ++r->leidos;
     }
@@ -66,6 +69,7 @@ QN_EXPORT void resindex_nousar_destruye(RegistroRecursos_t** r) {
     for (auto& [k, e] : (*r)->entradas) {
         if (e.elemento && (*r)->destruye) (*r)->destruye(&e.elemento);
         ficssafe_destruye(&e.fuente);
+        arr_DestruyePunteroConTipo(&e.fuentes, destruye_fuente);
     }
     recssafe_destruye(&(*r)->creador);
     delete *r;
@@ -78,4 +82,17 @@ QN_EXPORT const FicSafe_t* resindex_probe_fuente(const RegistroRecursos_t* r, co
     if (!r || !clave) return nullptr;
     auto it = r->entradas.find(clave);
     return it == r->entradas.end() ? nullptr : it->second.fuente;
+}
+
+QN_EXPORT uint32_t resindex_probe_num_fuentes(const RegistroRecursos_t* r, const char* clave) {
+    if (!r || !clave) return 0;
+    auto it = r->entradas.find(clave);
+    return it == r->entradas.end() || !it->second.fuentes ? 0 : arr_NumElemsPunteroConTipo(it->second.fuentes);
+}
+QN_EXPORT const FicSafe_t* resindex_probe_fuente_i(const RegistroRecursos_t* r, const char* clave, uint32_t i) {
+    if (!r || !clave) return nullptr;
+    auto it = r->entradas.find(clave);
+    if (it == r->entradas.end() || !it->second.fuentes || i >= arr_NumElemsPunteroConTipo(it->second.fuentes))
+        return nullptr;
+    return static_cast<const FicSafe_t*>(arr_GetPunteroConTipo(it->second.fuentes, i));
 }

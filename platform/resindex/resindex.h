@@ -34,4 +34,8 @@ void resindex_nousar_destruye(RegistroRecursos_t** registro);
 uint32_t resindex_probe_num_leidos(const RegistroRecursos_t* registro);
 const char* resindex_probe_unidad(const RegistroRecursos_t* registro);
 const FicSafe_t* resindex_probe_fuente(const RegistroRecursos_t* registro, const char* clave);
+// Probe of an entry made of several files: their number and source i (none
+// before its first get).
+uint32_t resindex_probe_num_fuentes(const RegistroRecursos_t* registro, const char* clave);
+const FicSafe_t* resindex_probe_fuente_i(const RegistroRecursos_t* registro, const char* clave, uint32_t i);
 }
