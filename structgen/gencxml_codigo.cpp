@@ -284,16 +284,6 @@ ArrPunteroConTipo_t* recforge::gencxml::construye_descripciones(ArrPunteroConTip
 
 namespace {
 
-// The keyed table as an editable text, one value a line in the C locale: the
-// number of entries, then each entry's key (the structure's name).
-bool escribe_tabla(const ArrPunteroConTipo_t* descripciones, FILE* f) {
-    const uint32_t n = num(descripciones);
-    bool ok = std::fprintf(f, "%u\n", n) > 0;
-    for (uint32_t i = 0; i < n && ok; ++i)
-        ok = std::fprintf(f, "%s\n", elem<gencstruct_t>(descripciones, i)->nombre) >= 0;
-    return ok;
-}
-
 void destruye_descripcion(void** d) { gencstruct_destruye(reinterpret_cast<gencstruct_t**>(d)); }
 
 void une(Lineas& l, ArrCADENA_t** a) {
@@ -344,7 +334,7 @@ QN_EXPORT void gencxml_genera_codigo_etd(const char* nombre_fichero_salida, ArrP
                                          gencstruct_FPtr_inicializa_estructuras_getstruc func_inicializa_estructuras_getstruc,
                                          gencstruct_FPtr_crea_por_parametros func_crea_por_parametros,
                                          gencstruct_FPtr_append_campo_por_parametros func_append_campo_por_parametros,
-                                         void* /*dato*/) {
+                                         void* dato) {
     if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__) ||
         !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, __LINE__))
         return;
@@ -355,7 +345,9 @@ QN_EXPORT void gencxml_genera_codigo_etd(const char* nombre_fichero_salida, ArrP
         cdir_crea_directorios_fichero(nombre_fichero_salida);
         FILE* f = f_lc_fopen(nombre_fichero_salida, "w+t", kEtiqueta, __LINE__);
         if (f) {
-            if (!escribe_tabla(d, f)) error_interno("escritura del fichero fallida", kEtiqueta, __LINE__);
+            EscritorQuonsave_t* flujo = quonsave_registra_texto_editable(f);
+            keymap_nousar_graba(tabla, flujo, dato);
+            quonsave_libera_escritura(&flujo);
             lc_fclose(&f);
         }
     }

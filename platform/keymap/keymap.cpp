@@ -6,6 +6,7 @@
 
 #include "common/qntypes.h"
 #include "quonmem/quonmem.h"
+#include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
 
 struct KeymapEntradas_t {
@@ -104,4 +105,10 @@ QN_EXPORT void* keymap_nousar_get(Keymap_t* mapa, const char* clave) {
     for (uint32_t i = 0; i < v.size(); ++i)
         if (v[i].first == clave) return keymap_probe_elemento(mapa, i);
     return nullptr;
+}
+
+QN_EXPORT void keymap_nousar_graba(const Keymap_t* mapa, EscritorQuonsave_t* flujo, void* /*dato*/) {
+    const uint32_t n = mapa && mapa->entradas ? static_cast<uint32_t>(mapa->entradas->entradas.size()) : 0;
+    quonsave_escribe_ulong(flujo, n);
+    for (uint32_t i = 0; i < n; ++i) quonsave_escribe_cadena(flujo, mapa->entradas->entradas[i].first.c_str());
 }

@@ -33,6 +33,12 @@ void keymap_nousar_inserta(Keymap_t* mapa, const char* clave, void** elemento);
 // entry, in its place, and destroys the element built by the old one, if any.
 void keymap_nousar_anyade_generado(Keymap_t* mapa, const char* clave, KeymapCreaElemento_t fncptr_crea);
 
+// Writes the table to a save stream: the number of entries, then each key in
+// order. `dato` belongs to the caller's element writers, which this table does
+// not have.
+struct EscritorQuonsave_t;
+void keymap_nousar_graba(const Keymap_t* mapa, EscritorQuonsave_t* flujo, void* dato);
+
 // Probe: key and element of entry i (null out of range). An element added
 // through a builder is built by this first ask.
 const char* keymap_probe_clave(const Keymap_t* mapa, uint32_t i);

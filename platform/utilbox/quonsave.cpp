@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -162,6 +164,7 @@ private:
 struct EscritorQuonsave_t {
     BloqueEscrito datos;
     bool fallido = false;  // after a failed write nothing more is written
+    bool texto = false;    // an editable text: each value a line, C locale
 };
 
 namespace {
@@ -189,7 +192,27 @@ inline bool escribible(EscritorQuonsave_t* e, size_t n = 1) {
     return escribible_lento(e, n);
 }
 
+// A value of an editable-text stream: its text and a line feed.
+bool linea_texto(EscritorQuonsave_t* e, const char* formato, ...) __attribute__((format(printf, 2, 3)));
+bool linea_texto(EscritorQuonsave_t* e, const char* formato, ...) {
+    if (!e || !e->texto) return false;
+    char b[64];
+    va_list ap;
+    va_start(ap, formato);
+    int n = std::vsnprintf(b, sizeof b, formato, ap);
+    va_end(ap);
+    if (n > 0 && escribible(e, static_cast<size_t>(n) + 1)) {
+        e->datos.insert(e->datos.end(), b, b + std::min(n, static_cast<int>(sizeof b) - 1));
+        e->datos.push_back('\n');
+    }
+    return true;
+}
+
 }  // namespace
+
+void quonsave_i_modo_texto(EscritorQuonsave_t* e) {
+    if (e) e->texto = true;
+}
 
 QN_EXPORT EscritorQuonsave_t* quonsave_fichmem_para_escritura(void) {
     void* p = nousar_spy_malloc(sizeof(EscritorQuonsave_t), nullptr, 0);
@@ -200,10 +223,12 @@ QN_EXPORT EscritorQuonsave_t* quonsave_fichmem_para_escritura(void) {
 }
 
 QN_EXPORT void quonsave_escribe_uchar(EscritorQuonsave_t* e, uint8_t v) {
+    if (linea_texto(e, "%u", static_cast<unsigned>(v))) return;
     if (escribible(e)) e->datos.push_back(v);
 }
 
 QN_EXPORT void quonsave_escribe_ulong(EscritorQuonsave_t* e, uint32_t v) {
+    if (linea_texto(e, "%u", v)) return;
     if (!escribible(e, 4)) return;
     for (int i = 0; i < 4; ++i) e->datos.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
@@ -211,6 +236,12 @@ QN_EXPORT void quonsave_escribe_ulong(EscritorQuonsave_t* e, uint32_t v) {
 QN_EXPORT void quonsave_escribe_cadena(EscritorQuonsave_t* e, const char* s) {
     if (!escribible(e)) return;
     size_t n = s ? std::strlen(s) : 0;
+    if (e->texto) {
+        if (!escribible(e, n + 1)) return;
+        e->datos.insert(e->datos.end(), s, s + n);
+        e->datos.push_back('\n');
+        return;
+    }
     // A 16-bit count cannot carry a longer text: the stream fails rather than
     // store a cut one.
     if (n > 0xFFFF) {
@@ -248,6 +279,7 @@ QN_EXPORT logico_t quonsave_lee_bool(LectorQuonsave_t* l) {
 }
 
 QN_EXPORT void quonsave_escribe_bool(EscritorQuonsave_t* e, logico_t v) {
+    if (linea_texto(e, "%d", v ? 1 : 0)) return;
     if (escribible(e)) e->datos.push_back(v ? 1 : 0);
 }
 
@@ -300,6 +332,7 @@ QN_EXPORT double quonsave_lee_double(LectorQuonsave_t* l) {
 }
 
 QN_EXPORT void quonsave_graba_double(double v, EscritorQuonsave_t* e) {
+    if (linea_texto(e, "%.17g", v)) return;
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     uint8_t b[8];
@@ -315,7 +348,10 @@ QN_EXPORT uint16_t quonsave_lee_ushort(LectorQuonsave_t* l) {
     return lee_u16(l, &v, 320) ? v : 0;
 }
 
-QN_EXPORT void quonsave_graba_ushort(uint16_t v, EscritorQuonsave_t* e) { escribe_u16(e, v); }
+QN_EXPORT void quonsave_graba_ushort(uint16_t v, EscritorQuonsave_t* e) {
+    if (linea_texto(e, "%u", static_cast<unsigned>(v))) return;
+    escribe_u16(e, v);
+}
 
 QN_EXPORT char16_t* quonsave_lee_cadena_unicode_opcional(LectorQuonsave_t* l) {
     bool presente = false;

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "utilbox/quonsave_interno.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
 #include "utilbox/utilbox.h"
@@ -92,6 +93,12 @@ QN_EXPORT EscritorQuonsave_t* quonsave_registra_bin_escritura(FILE* f) {
     EscritorQuonsave_t* e = quonsave_fichmem_para_escritura();
     std::lock_guard<std::mutex> g(s_mutex);
     s_escritores[e] = f;
+    return e;
+}
+
+QN_EXPORT EscritorQuonsave_t* quonsave_registra_texto_editable(FILE* f) {
+    EscritorQuonsave_t* e = quonsave_registra_bin_escritura(f);
+    quonsave_i_modo_texto(e);
     return e;
 }
 

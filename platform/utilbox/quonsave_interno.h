@@ -14,3 +14,5 @@ void quonsave_i_falla(LectorQuonsave_t* lector, const char* texto, int32_t linea
 void quonsave_i_falla_escritura(EscritorQuonsave_t* escritor, const char* texto, int32_t linea);
 bool quonsave_i_escritura_fallida(const EscritorQuonsave_t* escritor);
 void quonsave_i_escribe(EscritorQuonsave_t* escritor, const void* bytes, size_t n);
+// Makes a writer an editable text: each value one line in the C locale.
+void quonsave_i_modo_texto(EscritorQuonsave_t* escritor);

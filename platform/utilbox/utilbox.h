@@ -71,6 +71,9 @@ void quonsave_escribe_bool(EscritorQuonsave_t* escritor, logico_t valor);
 LectorQuonsave_t* quonsave_registra_bin(FILE* fichero);
 void quonsave_libera(LectorQuonsave_t** lector);
 EscritorQuonsave_t* quonsave_registra_bin_escritura(FILE* fichero);
+// The same as an editable text: each value written is one line in the C locale
+// (numbers in decimal, doubles with 17 significant digits, texts as they are).
+EscritorQuonsave_t* quonsave_registra_texto_editable(FILE* fichero);
 logico_t quonsave_libera_escritura(EscritorQuonsave_t** escritor);
 
 // Arrays of records: a 32-bit count and the elements, each read or written by

@@ -10,6 +10,7 @@
 #include "apoyo.h"
 #include "gencxml.h"
 #include "qntest.h"
+#include "utilbox/utilbox.h"
 
 namespace {
 
@@ -789,6 +790,22 @@ TEST_F(Gencxml, KeyedTableFile) {
     EXPECT_EQ(qntest::read_file(salida), "3\nqn_Punto_t\nqn_Obra_t\nqn_Suelto_t\n");
     destruye_structs(&a);
     destruye_enums(&en);
+}
+
+TEST_F(Gencxml, EditableTextStreamWritesOneValueALine) {
+    const std::string p = ruta("t.txt");
+    FILE* f = std::fopen(p.c_str(), "w+");
+    ASSERT_NE(f, nullptr);
+    EscritorQuonsave_t* e = quonsave_registra_texto_editable(f);
+    quonsave_escribe_ulong(e, 4294967295u);
+    quonsave_escribe_cadena(e, "a b");
+    quonsave_escribe_bool(e, CIERTO);
+    quonsave_graba_double(0.1, e);
+    quonsave_graba_ushort(7, e);
+    quonsave_escribe_uchar(e, 255);
+    EXPECT_EQ(quonsave_libera_escritura(&e), CIERTO);
+    std::fclose(f);
+    EXPECT_EQ(qntest::read_file(p), "4294967295\na b\n1\n0.10000000000000001\n7\n255\n");
 }
 
 TEST(GencxmlExports, TheSixteenAreExported) {
