@@ -34,9 +34,11 @@ bool en_blanco(const char* t) {
     return true;
 }
 
-// A report whose message is built here: the module label, an empty rule.
+// A report whose message is built here and freed by the assertion library:
+// the module label, an empty rule.
 void informa(const std::string& mensaje, int32_t linea) {
-    error_interno_msg("", kEtiqueta, linea, mensaje.c_str());
+    char* m = copia_texto(mensaje.c_str(), false);
+    error_interno_liberando_mensaje("", kEtiqueta, linea, &m);
 }
 
 void informa_campo(const char* texto, const char* estructura, const char* campo, int32_t linea) {

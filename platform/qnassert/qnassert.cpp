@@ -1,5 +1,7 @@
 #include "qnassert/qnassert.h"
 
+#include "quonmem/quonmem.h"
+
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -41,6 +43,13 @@ QN_EXPORT logico_t error_interno(const char* texto, const char* etiqueta, int32_
 QN_EXPORT logico_t error_interno_msg(const char* texto, const char* etiqueta, int32_t linea,
                                      const char* mensaje) {
     return informa(texto, etiqueta, linea, mensaje ? mensaje : "");
+}
+
+QN_EXPORT logico_t error_interno_liberando_mensaje(const char* texto, const char* etiqueta, int32_t linea,
+                                                  char** mensaje) {
+    logico_t r = informa(texto, etiqueta, linea, mensaje && *mensaje ? *mensaje : "");
+    if (mensaje) qn_libera(mensaje);
+    return r;
 }
 
 QN_EXPORT uint32_t qnassert_probe_num_informes(void) {

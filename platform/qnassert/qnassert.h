@@ -9,6 +9,9 @@
 extern "C" {
 logico_t error_interno(const char* texto, const char* etiqueta, int32_t linea);
 logico_t error_interno_msg(const char* texto, const char* etiqueta, int32_t linea, const char* mensaje);
+// The same with a message in a quonmem block that the call frees (*mensaje
+// becomes null).
+logico_t error_interno_liberando_mensaje(const char* texto, const char* etiqueta, int32_t linea, char** mensaje);
 
 // Probe of the log.
 uint32_t qnassert_probe_num_informes(void);
