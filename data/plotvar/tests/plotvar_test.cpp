@@ -272,3 +272,23 @@ TEST(PlotvarModules, EveryAccessorHandsOutItsDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// List 86 names every detail source of the tree, the undelivered one too.
+TEST(PlotvarModules, TheListOfDetailSources) {
+    std::string b = lee(std::string(QN_TREE_DIR) + "/0/recursos/bpdetailshapes.lis");
+    ASSERT_GE(b.size(), 6u);
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    EXPECT_EQ(p[0], 1);  // version
+    EXPECT_EQ(p[1], 0);  // undated
+    EXPECT_EQ(u32(p + 2), 272u);
+    // The first record: directory 19, project "asa", name "asa010f.6".
+    ASSERT_GE(b.size(), 6u + 4 + 2 + 3 + 2 + 9);
+    EXPECT_EQ(u32(p + 6), 19u);
+    EXPECT_EQ(b.substr(10, 5), std::string("\003\000asa", 5));
+    EXPECT_EQ(b.substr(15, 11), std::string("\011\000asa010f.6", 11));
+    EXPECT_NE(b.find("nig210.2"), std::string::npos);
+}
+
+}  // namespace
