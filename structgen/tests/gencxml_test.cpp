@@ -297,6 +297,35 @@ TEST_F(Gencxml, ElementsWithoutNameOrRefAreReportedAndSkipped) {
     destruye_enums(&en);
 }
 
+TEST_F(Gencxml, FirstReaderBrokenRulesAreReportedAndReadingGoesOn) {
+    struct Caso {
+        const char* cuerpo;
+        const char* regla;
+    };
+    const Caso casos[] = {
+        {"<xs:element name=\"A\"><xs:complexType><xs:sequence><xs:element name=\"b\" type=\"xs:double\" maxOccurs=\"2\"/>"
+         "</xs:sequence></xs:complexType></xs:element>",
+         "es_array == FALSO"},
+        {"<xs:element name=\"A\"><xs:complexType><xs:sequence><xs:element name=\"b\" type=\"xs:float\"/>"
+         "</xs:sequence></xs:complexType></xs:element>",
+         ""},
+        {"<xs:element name=\"A\"><xs:complexType><xs:sequence><xs:element name=\"b\" ref=\"C\" type=\"xs:int\"/>"
+         "</xs:sequence></xs:complexType></xs:element>",
+         "quonfxml_existe_propiedad_inicio_bloque(xml, \"ref\", NULL) == FALSO"},
+        {"<xs:element name=\"A\"><xs:complexType><xs:sequence/></xs:complexType></xs:element>"
+         "<xs:element name=\"A\"><xs:complexType><xs:sequence/></xs:complexType></xs:element>",
+         "existe == FALSO"},
+        {"<xs:element name=\"A\" default=\"1\" type=\"xs:int\"/>", "valor_defecto == NULL"},
+    };
+    for (const Caso& c : casos) {
+        const std::string xsd = std::string("<xs:schema xmlns:xs=\"x\">") + c.cuerpo + "</xs:schema>";
+        ArrPunteroConTipo_t* a = gencxml_lee_estructuras_schema(fichero("r.xsd", xsd).c_str());
+        EXPECT_EQ(informes(), (L{kX + c.regla})) << c.cuerpo;
+        EXPECT_EQ(arr_NumElemsPunteroConTipo(a), std::string(c.cuerpo).find("complexType") != std::string::npos ? 1u : 0u);
+        destruye_structs(&a);
+    }
+}
+
 TEST_F(Gencxml, BadFilesAreReportedWithTheReadersMessage) {
     struct Caso {
         const char* nombre;
