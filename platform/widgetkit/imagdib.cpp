@@ -20,8 +20,10 @@ namespace {
 
 constexpr const char* kEtiqueta = "imagdib (WIDGETKIT)";
 constexpr uint32_t kOffsetPixeles = 14 + 40 + 16 * 4;  // 118
-// A JPEG picture larger than this on a side is refused before decoding.
+// A JPEG picture larger than this on a side, or of more pixels, is refused
+// before decoding (a progressive picture keeps all its coefficients).
 constexpr uint32_t kJpegLadoMaximo = 30000;
+constexpr uint64_t kJpegPixelesMaximos = uint64_t{1} << 24;
 
 uint32_t u16(const uint8_t* p) { return p[0] | (p[1] << 8); }
 uint32_t u32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
@@ -247,7 +249,8 @@ bool jpeg_valido(const uint8_t* p, size_t n, ImagenDibujo_t* d) {
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, p, static_cast<unsigned long>(n));
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width > kJpegLadoMaximo ||
-        cinfo.image_height > kJpegLadoMaximo) {
+        cinfo.image_height > kJpegLadoMaximo ||
+        static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height > kJpegPixelesMaximos) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
