@@ -6,9 +6,20 @@ const char16_t* cola_linea_comandos(const char16_t* linea) {
     if (!linea) return u"";
     const char16_t* p = linea;
     if (*p == u'"') {
+        // The quoted program path ends at the first quote not escaped by a
+        // backslash (a path holding a quote has it written \"; no Windows path
+        // has either, so for them this is simply the next quote).
         ++p;
-        while (*p && *p != u'"') ++p;
-        if (*p == u'"') ++p;
+        while (*p) {
+            size_t barras = 0;
+            while (*p == u'\\') ++barras, ++p;
+            if (*p != u'"') {
+                if (*p) ++p;
+                continue;
+            }
+            ++p;
+            if (barras % 2 == 0) break;
+        }
     } else {
         while (*p > u' ') ++p;
     }

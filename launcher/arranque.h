@@ -9,6 +9,8 @@
 typedef int32_t (*EntradaPrograma_t)(void* instancia, void* anterior, const char16_t* cola, int32_t mostrar);
 
 // The command line without the program name and the blanks after it (a pointer into `linea`).
+// A quoted program name ends at the first quote that no odd run of backslashes
+// escapes, as GetCommandLineW writes it.
 const char16_t* cola_linea_comandos(const char16_t* linea);
 
 // Show state from the start-up information: its value when the flags say it is set, else 10.

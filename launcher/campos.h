@@ -64,6 +64,17 @@ inline T* sin_plegar(T* p) {
     return p;
 }
 
+// A directory slot patched to its full width holds no NUL: its last unit becomes
+// the terminator, so a directory value has at most one unit less than its slot
+// and every reader of the value stops inside the slot, before the closing marker.
+inline char16_t* acota_directorio(char16_t* campo, size_t indice, size_t ancho) {
+    char16_t* valor = campo + indice;
+    for (size_t i = 0; i < ancho; ++i)
+        if (valor[i] == u'\0') return campo;
+    valor[ancho - 1] = u'\0';
+    return campo;
+}
+
 #define QN_CAMPOS_INSTALADOR(VERSION, MODO, DIR_INSTALAR, DIR_DLLS, IDIOMA, INSTALADOR)                   \
     namespace {                                                                                          \
     __attribute__((used)) auto s_campo_version = campo_instalador<1>(u"version", VERSION, false);        \
@@ -76,9 +87,12 @@ inline T* sin_plegar(T* p) {
     __attribute__((used)) auto s_campo_instalador = campo_instalador<2>(u"instalador", INSTALADOR, false); \
     }                                                                                                    \
     CamposInstalador campos_instalador() {                                                               \
-        return {sin_plegar(s_campo_version.data()),           sin_plegar(s_campo_modo.data()),           \
-                sin_plegar(s_campo_directorio_instalar.data()), sin_plegar(s_campo_directorio_dlls.data()), \
-                sin_plegar(s_campo_idioma.data()),            sin_plegar(s_campo_instalador.data())};    \
+        return {sin_plegar(s_campo_version.data()), sin_plegar(s_campo_modo.data()),                     \
+                acota_directorio(sin_plegar(s_campo_directorio_instalar.data()), kIndiceDirectorioInstalar,    \
+                                 kAnchoDirectorioInstalar),                                                   \
+                acota_directorio(sin_plegar(s_campo_directorio_dlls.data()), kIndiceDirectorioDlls,            \
+                                 kAnchoDirectorioDlls),                                                       \
+                sin_plegar(s_campo_idioma.data()), sin_plegar(s_campo_instalador.data())};                    \
     }
 
 // The fields of this program.

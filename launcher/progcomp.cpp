@@ -1,4 +1,8 @@
 #include "programa.h"
+
+#include <cstring>
+#include <string>
+
 #include "qnassert/qnassert.h"
 #include "quonstr/quonstr.h"
 #include "sortkit/sortkit.h"
@@ -29,13 +33,33 @@ void lee_componentes(const FicheroMemoria_t* bloque, AcadOrde_t** exes_y_dlls, A
     if (leidas == nullptr) leidas = arr_CreaULong(0);
     const uint32_t n = arr_NumElemsULong(leidas);
 
+    // Position i of the set must be position i of the dates: a name is stored
+    // only above the one stored before it, and its date with it. A missing name
+    // (the block ended) or one out of order (a repeat among them) is reported
+    // and dropped with its date.
     AcadOrde_t* nombres = acadorde_crea(0);
+    ArrULong_t* fechas_nombres = arr_CreaULong(0);
+    std::string anterior;
+    bool hay_anterior = false;
     for (uint32_t i = 0; i < n; ++i) {
         char* nombre = quonsave_lee_cadena(lector);
-        if (nombre == nullptr) break;  // the block ended: no name is passed on for the rest
-        acadorde_inserta(nombres, nombre);
+        if (nombre == nullptr) {
+            error_interno("(nombre) != NULL", kEtiqueta, 41);
+            break;
+        }
+        if (hay_anterior && std::strcmp(anterior.c_str(), nombre) >= 0) {
+            error_interno("strcmp(nombre_anterior, nombre) < 0", kEtiqueta, 42);
+        } else if (acadorde_inserta(nombres, nombre) != CIERTO) {
+            error_interno("acadorde_inserta(nombres, nombre) == CIERTO", kEtiqueta, 43);
+        } else {
+            arr_AppendULong(fechas_nombres, arr_GetULong(leidas, i));
+            anterior = nombre;
+            hay_anterior = true;
+        }
         quonstr_destruye(&nombre);
     }
+    arr_DestruyeULong(&leidas);
+    leidas = fechas_nombres;
 
     char* cola = quonsave_lee_cadena(lector);
     if (cad_es_subcadena_inicial(cola, "<<<<<") != CIERTO)

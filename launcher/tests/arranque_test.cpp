@@ -24,6 +24,8 @@ TEST(Arranque, CommandLineTail) {
         {u"\"sin cierre /x", u""},
         {u"\"a\"b c", u"b c"},
         {u"", u""},
+        {u"\"/qn/st\\\"age/launcher\" /a \"b c\"", u"/a \"b c\""},  // a quote in the program path
+        {u"\"/qn/dir\\\\\" /x", u"/x"},                                // backslashes ending the path
     };
     for (auto [linea, cola] : casos)
         EXPECT_EQ(std::u16string(cola_linea_comandos(linea)), cola) << qntest::utf8(linea);
@@ -31,6 +33,18 @@ TEST(Arranque, CommandLineTail) {
     EXPECT_EQ(std::u16string(cola_linea_comandos(linea)), u"\u00e9x");
     const char16_t* sin_blancos = u"pr\u00f3g/x";
     EXPECT_EQ(std::u16string(cola_linea_comandos(sin_blancos)), u"");
+}
+
+// The program part that GetCommandLineW writes ends where the program path ends,
+// whatever quotes and backslashes the path holds.
+TEST(Arranque, ProgramPartEndsWhereTheProgramPathEnds) {
+    const char16_t* const rutas[] = {u"/qn/stage/launcher", u"/qn/st\"age/launcher", u"/qn/a b/\"\"/launcher",
+                                     u"/qn/dir\\",         u"/qn/x\\\"y/launcher", u"\"",
+                                     u"\\\\\"\\"};
+    for (const char16_t* ruta : rutas) {
+        const std::u16string linea = citar_argumento(ruta, true) + u"   /a \"b c\"";
+        EXPECT_EQ(std::u16string(cola_linea_comandos(linea.c_str())), u"/a \"b c\"") << qntest::utf8(linea);
+    }
 }
 
 TEST(Arranque, ShowStateComesFromTheStartupInformationWhenSet) {

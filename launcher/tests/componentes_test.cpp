@@ -95,7 +95,44 @@ TEST_F(Componentes, TruncatedBlockAtEveryLength) {
         auto informes = qntest::toma_informes();
         EXPECT_FALSE(informes.empty()) << n;
         EXPECT_LE(acadorde_num_elementos(nombres_), 3u);
+        EXPECT_EQ(acadorde_num_elementos(nombres_), arr_NumElemsULong(fechas_)) << n;
         for (const std::string& s : ayuda::nombres(nombres_)) EXPECT_FALSE(s.empty());
+        acadorde_destruye(&nombres_);
+        arr_DestruyeULong(&fechas_);
+    }
+}
+
+const Informe kNombreFalta{"(nombre) != NULL", kProgcomp, 41};
+const Informe kNombreFueraDeOrden{"strcmp(nombre_anterior, nombre) < 0", kProgcomp, 42};
+
+// Every stored name keeps its own date: a name that is missing, repeated or out
+// of order is reported and dropped together with its date.
+TEST_F(Componentes, EveryStoredNameKeepsItsOwnDate) {
+    struct Caso {
+        const char* nombre;
+        Bloque bloque;
+        std::vector<std::string> nombres;
+        std::vector<uint32_t> fechas;
+        std::vector<Informe> informes;
+    };
+    Bloque corto;  // three dates, the block ends after the second name
+    corto.cadena(">>>>>launcher>>>>>").u32(3).u32(1).u32(2).u32(3).cadena("a.so").cadena("b.so");
+    Caso casos[] = {
+        {"Truncated", corto, {"a.so", "b.so"}, {1, 2}, {kNombreFalta, kColaInicial, kColaFinal}},
+        {"Repeated", ayuda::bloque("launcher", {"a.so", "a.so", "b.so", "c.so"}, {1, 2, 3, 4}),
+         {"a.so", "b.so", "c.so"}, {1, 3, 4}, {kNombreFueraDeOrden}},
+        {"OutOfOrder", ayuda::bloque("launcher", {"b.so", "a.so", "c.so"}, {1, 2, 3}), {"b.so", "c.so"}, {1, 3},
+         {kNombreFueraDeOrden}},
+        {"EmptyFirstName", ayuda::bloque("launcher", {"", "a.so"}, {1, 2}), {"", "a.so"}, {1, 2}, {}},
+    };
+    for (const Caso& c : casos) {
+        lee(c.bloque);
+        std::vector<Informe> propios;  // the save-file reader's own reports aside
+        for (const Informe& i : qntest::toma_informes())
+            if (i.etiqueta == kProgcomp) propios.push_back(i);
+        EXPECT_EQ(propios, c.informes) << c.nombre;
+        EXPECT_EQ(ayuda::nombres(nombres_), c.nombres) << c.nombre;
+        EXPECT_EQ(ayuda::valores(fechas_), c.fechas) << c.nombre;
         acadorde_destruye(&nombres_);
         arr_DestruyeULong(&fechas_);
     }

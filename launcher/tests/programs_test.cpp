@@ -20,8 +20,9 @@ struct Salida {
 };
 
 // Runs a program with an argument vector, in a folder, with extra environment.
+// `nombre` is the argv[0] it is told (the program's path unless given).
 Salida ejecuta(const std::string& programa, const std::vector<std::string>& args, const std::string& carpeta,
-               const std::vector<std::string>& entorno = {}) {
+               const std::vector<std::string>& entorno = {}, const std::string& nombre = "") {
     std::string out_path = testing::TempDir() + "/qn_out_" + std::to_string(getpid());
     std::string err_path = out_path + "_err";
     pid_t pid = fork();
@@ -30,11 +31,11 @@ Salida ejecuta(const std::string& programa, const std::vector<std::string>& args
         FILE* o = std::freopen(out_path.c_str(), "w", stdout);
         FILE* e = std::freopen(err_path.c_str(), "w", stderr);
         if (!o || !e) _exit(121);
-        std::vector<char*> argv{const_cast<char*>(programa.c_str())};
+        std::vector<char*> argv{const_cast<char*>(nombre.empty() ? programa.c_str() : nombre.c_str())};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        for (const auto& v : entorno) putenv(const_cast<char*>(v.c_str()));
         unsetenv("LD_LIBRARY_PATH");
+        for (const auto& v : entorno) putenv(const_cast<char*>(v.c_str()));
         execv(programa.c_str(), argv.data());
         _exit(122);
     }
@@ -58,15 +59,17 @@ std::string u16le(const std::u16string& s) {
     return r;
 }
 
-// A copy of a program in a new folder, whose Dlls folder holds the staged libraries.
+// A copy of a program in a new folder, whose Dlls folder holds the staged libraries
+// (all but `sin`).
 class Copia {
 public:
-    Copia(const std::string& programa, const std::string& caso) {
+    Copia(const std::string& programa, const std::string& caso, const std::string& sin = "") {
         dir_ = fs::path(testing::TempDir()) / ("qn_" + caso + "_" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "Dlls");
         for (const auto& e : fs::directory_iterator(qntest::dll_dir()))
-            fs::create_symlink(e.path(), dir_ / "Dlls" / e.path().filename());
+            if (e.path().filename() != "lib" + sin + ".so")
+                fs::create_symlink(e.path(), dir_ / "Dlls" / e.path().filename());
         path_ = (dir_ / programa).string();
         fs::copy_file(fs::path(qntest::stage_dir()) / programa, path_);
         fs::permissions(path_, fs::perms::owner_all);
@@ -99,6 +102,24 @@ private:
 };
 
 std::string stage(const char* p) { return qntest::stage_dir() + "/" + p; }
+
+// A folder removed at the end of the test.
+struct Carpeta {
+    explicit Carpeta(const std::string& caso)
+        : path(fs::path(testing::TempDir()) / ("qn_" + caso + "_" + std::to_string(getpid()))) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Carpeta() { fs::remove_all(path); }
+    fs::path path;
+};
+
+// A library that says so on standard error as soon as it is loaded.
+constexpr const char* kPlantadaDice = "planted library loaded";
+void planta(const fs::path& como) {
+    fs::create_directories(como.parent_path());
+    fs::copy_file(QN_BIBLIOTECA_PLANTADA, como, fs::copy_options::overwrite_existing);
+}
 
 TEST(Programs, LauncherStartsTheEditionFromItsLibraryFolder) {
     Salida s = ejecuta(stage("launcher"), {"/a", "b"}, qntest::stage_dir());
@@ -165,6 +186,54 @@ TEST(Programs, MissingMainFunctionLibraryEndsTheProgramByName) {
         << s.err;
     // The main loop had started: the failure showed only at the first call.
     EXPECT_NE(s.out.find("buclmain_WinMain"), std::string::npos);
+}
+
+// The program's folder is its own file's, never the argv[0] its starter chose:
+// a decoy folder full of planted libraries is never looked at.
+TEST(Programs, DecoyProgramNameChoosesNoLibraryFolder) {
+    Carpeta senuelo("decoy");
+    for (const auto& e : fs::directory_iterator(qntest::dll_dir())) planta(senuelo.path / "Dlls" / e.path().filename());
+    Salida s = ejecuta(stage("launcher"), {"/a"}, qntest::stage_dir(), {}, (senuelo.path / "launcher").string());
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(s.err.find(kPlantadaDice), std::string::npos) << s.err;
+    EXPECT_NE(s.out.find("main function returned 0"), std::string::npos) << s.out;
+}
+
+// A library missing from the program's tree is not taken from the current
+// directory, whatever relative or empty entries the search path holds.
+TEST(Programs, CurrentDirectoryIsNeverSearchedWhateverTheSearchPath) {
+    Copia c("launcher", "cwd", "editionmain");
+    Carpeta actual("cwd_here");
+    planta(actual.path / "libeditionmain.so");
+    planta(actual.path / "Dlls" / "libeditionmain.so");  // where the launcher's "Dlls" takes it
+    for (const char* valor : {":", ".", "/x:", "::"}) {
+        Salida s = ejecuta(c.path(), {}, actual.path.string(), {std::string("LD_LIBRARY_PATH=") + valor});
+        EXPECT_NE(s.estado, 0) << valor;
+        EXPECT_EQ(s.err.find(kPlantadaDice), std::string::npos) << valor << ": " << s.err;
+        EXPECT_NE(s.err.find("of library \"editionmain\""), std::string::npos) << valor << ": " << s.err;
+    }
+}
+
+// Started from a folder whose name holds a quote, the main loop still gets the
+// arguments after the program path, and nothing of the path.
+TEST(Programs, QuoteInTheProgramFolderLeavesTheTailWhole) {
+    Copia c("launcher", "st\"age");
+    Salida s = ejecuta(c.path(), {"/a", "b c"}, c.dir());
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_NE(s.out.find(" 2 command-line tail: \"/a \"b c\"\"\n"), std::string::npos) << s.out;
+}
+
+// A directory field patched to the whole width of its slot is read inside the
+// slot: one unit less than the slot, never into the closing marker.
+TEST(Programs, DirectoryFieldsPatchedToTheirFullWidthStayInTheirSlots) {
+    Copia c("launcher", "patchfull");
+    c.parchea_directorio(u"directorio_dlls", 60, std::u16string(60, u'd'));
+    c.parchea_directorio(u"directorio_instalar", 85, std::u16string(85, u'i'));
+    Salida s = ejecuta(c.path(), {}, c.dir());
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_NE(s.out.find("19 directorio_dlls: \"" + std::string(59, 'd') + "\""), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("20 directorio_instalar: \"" + std::string(84, 'i') + "\""), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("working directory: " + c.dir() + "\n"), std::string::npos) << s.out;
 }
 
 }  // namespace

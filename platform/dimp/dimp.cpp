@@ -4,6 +4,7 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <cinttypes>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -113,20 +114,49 @@ std::string folder_of(const char* path) {
     return std::string(path, slash == path ? 1 : static_cast<size_t>(slash - path));
 }
 
+// The file mapped at `address`, as the kernel names it (never what the process
+// was told it is called).
+std::string mapped_file(const void* address) {
+    FILE* maps = std::fopen("/proc/self/maps", "re");
+    if (!maps) return {};
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    std::string found;
+    char line[PATH_MAX + 128];
+    while (std::fgets(line, sizeof line, maps)) {
+        uintptr_t from = 0, to = 0;
+        int path_at = 0;
+        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %*s %*s %*s %*s %n", &from, &to, &path_at) < 2 ||
+            at < from || at >= to || path_at <= 0)
+            continue;
+        found = line + path_at;
+        while (!found.empty() && (found.back() == '\n' || found.back() == ' ')) found.pop_back();
+        break;
+    }
+    std::fclose(maps);
+    return found.empty() || found[0] != '/' ? std::string() : found;
+}
+
+// Folder of the module (program or library) that this copy of the layer is part of.
+// For the main program the loader reports argv[0], which the caller of exec
+// chooses freely; the program's own file comes from /proc/self/exe instead.
 std::string own_folder() {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&dimp_resolve), &info) && info.dli_fname &&
-        std::strchr(info.dli_fname, '/')) {
+    struct link_map* map = nullptr;
+    if (dladdr1(reinterpret_cast<void*>(&dimp_resolve), &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) &&
+        map && map->l_name) {
+        if (map->l_name[0] == '\0') {
+            char exe[PATH_MAX];
+            ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+            if (n <= 0) return {};
+            exe[n] = '\0';
+            return folder_of(exe);
+        }
         char real[PATH_MAX];
-        if (realpath(info.dli_fname, real)) return folder_of(real);
-        return folder_of(info.dli_fname);
+        if (map->l_name[0] == '/' && realpath(map->l_name, real)) return folder_of(real);
     }
-    // The main program: dladdr gives no path for it.
-    char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return {};
-    exe[n] = '\0';
-    return folder_of(exe);
+    // A library loaded by a relative path: the file the kernel mapped.
+    const std::string file = mapped_file(reinterpret_cast<void*>(&dimp_resolve));
+    return file.empty() ? std::string() : folder_of(file.c_str());
 }
 
 // The folders the dynamic linker searches for this importer's own
@@ -164,27 +194,34 @@ bool try_path(const std::string& path, void*& handle, std::string& reason) {
     return true;
 }
 
+// Finds and loads the library. The layer's lock is not held meanwhile: dlopen runs
+// the library's constructors, which may call back into this module and resolve
+// further imports. Two threads may both load it; the first handle is published
+// and the second load only raised the loader's reference count (nothing is closed).
+// Only absolute folders are searched, so the current directory never is.
 void* load(Library* lib, std::string& reason) {
     if (void* h = lib->handle.load(std::memory_order_acquire)) return h;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (void* h = lib->handle.load(std::memory_order_relaxed)) return h;
+    std::string folder;
+    bool folder_set = false;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        folder_set = g_folder_set;
+        if (folder_set) folder = g_folder;
+    }
+    if (!folder_set) folder = own_folder();
     const std::string file = std::string("lib") + lib->name + ".so";
-    const std::string folder = g_folder_set ? g_folder : own_folder();
     void* h = nullptr;
     bool found = false;
     if (!folder.empty() && folder[0] == '/') found = try_path(folder + "/" + file, h, reason);
     if (!found)
         for (const std::string& dir : ordinary_folders())
             if ((found = try_path(dir + "/" + file, h, reason))) break;
-    if (!found) {
-        h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            const char* e = dlerror();
-            reason = e ? e : "cannot load " + file;
-        }
-    }
+    if (!found) reason = file + " is not in " + (folder.empty() ? std::string("the program's folder") : folder) +
+                         " nor on the search path";
     if (!h) return nullptr;
-    lib->handle.store(h, std::memory_order_release);
+    void* first = nullptr;
+    if (!lib->handle.compare_exchange_strong(first, h, std::memory_order_acq_rel, std::memory_order_acquire))
+        return first;
     return h;
 }
 

@@ -16,8 +16,8 @@ std::u16string utf8_a_utf16(const std::string& s) { return qnutf::a_utf16(s); }
 
 std::string utf16_a_utf8(const std::u16string& s) { return qnutf::a_utf8(s); }
 
-std::u16string citar_argumento(const std::u16string& arg) {
-    if (!arg.empty() && arg.find_first_of(u" \t\n\v\"") == std::u16string::npos) return arg;
+std::u16string citar_argumento(const std::u16string& arg, bool siempre) {
+    if (!siempre && !arg.empty() && arg.find_first_of(u" \t\n\v\"") == std::u16string::npos) return arg;
     std::u16string r = u"\"";
     size_t barras = 0;
     for (char16_t c : arg) {
@@ -47,8 +47,10 @@ const char16_t* GetCommandLineW() {
             if (fin == std::string::npos) fin = todo.size();
             std::u16string arg = utf8_a_utf16(todo.substr(desde, fin - desde));
             if (!primero) r += u' ';
-            // The program path is always quoted, as the Windows shell does.
-            r += primero ? u"\"" + arg + u"\"" : citar_argumento(arg);
+            // The program path is always quoted, as the Windows shell does; a quote
+            // inside it is escaped like any argument's, so that the program part
+            // ends where the path ends.
+            r += citar_argumento(arg, primero);
             primero = false;
             desde = fin + 1;
         }

@@ -20,8 +20,8 @@ void GetStartupInfoW(STARTUPINFOW* info);
 // 1 on success, 0 on failure (the current directory is then unchanged).
 int32_t SetCurrentDirectoryW(const char16_t* carpeta);
 
-// Windows quoting of one argument.
-std::u16string citar_argumento(const std::u16string& arg);
+// Windows quoting of one argument (always in quotes when `siempre`).
+std::u16string citar_argumento(const std::u16string& arg, bool siempre = false);
 // UTF-8 to UTF-16 and back (invalid bytes become U+FFFD).
 std::u16string utf8_a_utf16(const std::string& s);
 std::string utf16_a_utf8(const std::u16string& s);

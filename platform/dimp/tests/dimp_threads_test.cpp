@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -24,4 +26,16 @@ TEST(DelayedImports, FirstCallIsThreadSafe) {
     go = true;
     for (auto& th : threads) th.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+extern "C" int reentry_inicia(void);
+
+// A library whose constructor calls back into its importer, which binds another
+// import meanwhile: the first call completes (a lock held across the load would
+// hang here; the alarm turns a hang into a failure).
+TEST(DelayedImports, ConstructorMayReenterTheLayer) {
+    alarm(60);
+    EXPECT_EQ(reentry_inicia(), 42);
+    alarm(0);
+    EXPECT_TRUE(qntest::is_loaded("dimpfx_reentry_b"));
 }

@@ -1,0 +1,3 @@
+#include "common/qntypes.h"
+
+QN_EXPORT int reentry_b_valor(void) { return 41; }
