@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 #include "vectkit/vectkit.h"
 
@@ -19,7 +20,9 @@ size_t longitud(const C* s) {
 
 template <typename C>
 C* copia_n(const C* s, size_t n) {
+    if (n >= SIZE_MAX / sizeof(C)) throw std::bad_alloc();
     C* c = static_cast<C*>(nousar_spy_malloc((n + 1) * sizeof(C), nullptr, 0));
+    if (!c) throw std::bad_alloc();
     std::char_traits<C>::copy(c, s, n);
     c[n] = C(0);
     return c;
@@ -60,9 +63,9 @@ char minuscula_1252(char c) {
 
 }  // namespace
 
-QN_EXPORT char* cad_copia_cadena(const char* cadena) {
+QN_EXPORT char* cad_copia_cadena(const char* cadena) try {
     return cadena ? copia_n(cadena, longitud(cadena)) : nullptr;
-}
+} QN_SIN_MEMORIA(char*)
 
 QN_EXPORT void quonstr_destruye(char** cadena) { qn_libera(cadena); }
 
@@ -80,11 +83,10 @@ QN_EXPORT logico_t cad_es_subcadena_final(const char* cadena, const char* sub) {
     return termina_en(cadena, sub) ? CIERTO : FALSO;
 }
 
-QN_EXPORT char* nousar_formatea(const char* formato, ...) {
-    if (!formato) return nullptr;
+namespace {
+
+char* formatea(const char* formato, va_list ap) {
     std::string r;
-    va_list ap;
-    va_start(ap, formato);
     for (const char* p = formato; *p; ++p) {
         if (p[0] != '%' || !p[1]) {
             r += *p;
@@ -115,8 +117,18 @@ QN_EXPORT char* nousar_formatea(const char* formato, ...) {
         }
         ++p;
     }
-    va_end(ap);
     return copia_n(r.data(), r.size());
+}
+
+}  // namespace
+
+QN_EXPORT char* nousar_formatea(const char* formato, ...) {
+    if (!formato) return nullptr;
+    va_list ap;
+    va_start(ap, formato);
+    char* r = qnc::protege<char*>(__func__, [&] { return formatea(formato, ap); });
+    va_end(ap);
+    return r;
 }
 
 QN_EXPORT logico_t cad_es_subcadena_inicial_may_o_min(const char* cadena, const char* sub) {
@@ -126,9 +138,9 @@ QN_EXPORT logico_t cad_es_subcadena_inicial_may_o_min(const char* cadena, const 
     return CIERTO;
 }
 
-QN_EXPORT char16_t* widestr_copia(const char16_t* cadena) {
+QN_EXPORT char16_t* widestr_copia(const char16_t* cadena) try {
     return cadena ? copia_n(cadena, longitud(cadena)) : nullptr;
-}
+} QN_SIN_MEMORIA(char16_t*)
 
 QN_EXPORT void widestr_destruye(char16_t** cadena) { qn_libera(cadena); }
 
@@ -140,13 +152,14 @@ QN_EXPORT logico_t widestr_es_subcadena_final(const char16_t* cadena, const char
     return termina_en(cadena, sub) ? CIERTO : FALSO;
 }
 
-QN_EXPORT void widestr_suprime_subcadena_final(char16_t** cadena, const char16_t* sub) {
+QN_EXPORT void widestr_suprime_subcadena_final(char16_t** cadena, const char16_t* sub) try {
     if (!cadena || !*cadena || !termina_en(*cadena, sub)) return;
     size_t n = longitud(*cadena) - longitud(sub);
+    // Without memory for the shorter copy the string stays as it was.
     char16_t* nueva = copia_n(*cadena, n);
     qn_libera(cadena);
     *cadena = nueva;
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT logico_t widestr_cadenas_iguales_may_o_min(const char16_t* a, const char16_t* b) {
     if (!a || !b) return a == b ? CIERTO : FALSO;
@@ -155,11 +168,10 @@ QN_EXPORT logico_t widestr_cadenas_iguales_may_o_min(const char16_t* a, const ch
     return *a == *b ? CIERTO : FALSO;
 }
 
-QN_EXPORT char16_t* copiaforu_nousar_formatea(const char16_t* formato, ...) {
-    if (!formato) return nullptr;
+namespace {
+
+char16_t* formatea_u(const char16_t* formato, va_list ap) {
     std::u16string r;
-    va_list ap;
-    va_start(ap, formato);
     for (const char16_t* p = formato; *p; ++p) {
         if (p[0] == u'%' && p[1] == u's') {
             const char16_t* arg = va_arg(ap, const char16_t*);
@@ -172,8 +184,18 @@ QN_EXPORT char16_t* copiaforu_nousar_formatea(const char16_t* formato, ...) {
             r += *p;
         }
     }
-    va_end(ap);
     return copia_n(r.data(), r.size());
+}
+
+}  // namespace
+
+QN_EXPORT char16_t* copiaforu_nousar_formatea(const char16_t* formato, ...) {
+    if (!formato) return nullptr;
+    va_list ap;
+    va_start(ap, formato);
+    char16_t* r = qnc::protege<char16_t*>(__func__, [&] { return formatea_u(formato, ap); });
+    va_end(ap);
+    return r;
 }
 
 namespace {
@@ -226,7 +248,7 @@ QN_EXPORT uint32_t cad_longitud_cadena(const char* cadena) {
     return cadena ? static_cast<uint32_t>(longitud(cadena)) : 0;
 }
 
-QN_EXPORT ArrCADENA_t* cad_divide_en_subcadenas(const char* cadena, const char* separador) {
+QN_EXPORT ArrCADENA_t* cad_divide_en_subcadenas(const char* cadena, const char* separador) try {
     ArrCADENA_t* arr = arr_CreaCADENA(0);
     std::string s(cadena ? cadena : "");
     std::string sep(separador ? separador : "");
@@ -243,7 +265,7 @@ QN_EXPORT ArrCADENA_t* cad_divide_en_subcadenas(const char* cadena, const char* 
     }
     arr_AppendCADENA(arr, s.substr(inicio).c_str());
     return arr;
-}
+} QN_SIN_MEMORIA(ArrCADENA_t*)
 
 QN_EXPORT logico_t widestr_cadenas_iguales(const char16_t* a, const char16_t* b) {
     if (!a || !b) return a == b ? CIERTO : FALSO;

@@ -4,8 +4,10 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 
 struct AcadOrde_t {
@@ -26,18 +28,28 @@ QN_EXPORT AcadOrde_t* acadorde_crea(int32_t modo) { return nuevo(modo); }
 
 QN_EXPORT logico_t acadorde_inserta(AcadOrde_t* c, const char* cadena) {
     if (!c || !cadena) return FALSO;
-    std::string s(cadena);
-    auto it = std::lower_bound(c->elems.begin(), c->elems.end(), s);
-    if (it != c->elems.end() && *it == s) return FALSO;
-    c->elems.insert(it, std::move(s));
-    return CIERTO;
+    return qnc::protege<logico_t>(__func__, [&] {
+        std::string s(cadena);
+        auto it = std::lower_bound(c->elems.begin(), c->elems.end(), s);
+        if (it != c->elems.end() && *it == s) return FALSO;
+        c->elems.insert(it, std::move(s));
+        return CIERTO;
+    });
 }
 
 QN_EXPORT AcadOrde_t* acadorde_copia(const AcadOrde_t* c) {
     if (!c) return nullptr;
     AcadOrde_t* n = nuevo(c->modo);
-    n->elems = c->elems;
-    return n;
+    if (!n) return nullptr;
+    return qnc::protege<AcadOrde_t*>(__func__, [&] {
+        try {
+            n->elems = c->elems;
+        } catch (...) {
+            acadorde_destruye(&n);
+            throw;
+        }
+        return n;
+    });
 }
 
 QN_EXPORT void acadorde_destruye(AcadOrde_t** c) {
@@ -56,7 +68,10 @@ QN_EXPORT const char* acadorde_elemento(const AcadOrde_t* c, uint32_t i) {
 
 QN_EXPORT logico_t acadorde_existe(const AcadOrde_t* c, const char* cadena) {
     if (!c || !cadena) return FALSO;
-    return std::binary_search(c->elems.begin(), c->elems.end(), std::string(cadena)) ? CIERTO : FALSO;
+    return std::binary_search(c->elems.begin(), c->elems.end(), std::string_view(cadena),
+                              [](std::string_view a, std::string_view b) { return a < b; })
+               ? CIERTO
+               : FALSO;
 }
 
 QN_EXPORT int32_t acadorde_modo(const AcadOrde_t* c) { return c ? c->modo : 0; }

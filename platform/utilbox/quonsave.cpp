@@ -57,6 +57,10 @@ bool lee_u32(LectorQuonsave_t* l, uint32_t* v, int32_t linea) {
 
 QN_EXPORT LectorQuonsave_t* quonsave_fichmem_para_lectura(const FicheroMemoria_t* fichero) {
     auto* l = qn_nuevo_bloque<LectorQuonsave_t>();
+    if (!l) {
+        error_interno("memoria agotada", kEtiqueta, 30);
+        return nullptr;
+    }
     if (fichero && fichero->bitsArchivo) {
         l->datos = fichero->bitsArchivo;
         l->longitud = fichero->longitud;
@@ -70,6 +74,11 @@ QN_EXPORT char* quonsave_lee_cadena(LectorQuonsave_t* l) {
     const uint8_t* p = toma(l, n, 41);
     if (!p) return nullptr;
     auto* s = static_cast<char*>(nousar_spy_malloc(n + 1u, nullptr, 0));
+    if (!s) {
+        error_interno("memoria agotada", kEtiqueta, 42);
+        l->fallido = true;
+        return nullptr;
+    }
     std::memcpy(s, p, n);
     s[n] = '\0';
     return s;
@@ -88,6 +97,13 @@ QN_EXPORT ArrULong_t* quonsave_lee_arr_ulong(LectorQuonsave_t* l) {
         uint32_t v = 0;
         lee_u32(l, &v, 57);
         arr_AppendULong(arr, v);
+    }
+    // An array that could not hold the whole run is no result.
+    if (arr_NumElemsULong(arr) != n || !arr) {
+        error_interno("memoria agotada", kEtiqueta, 58);
+        arr_DestruyeULong(&arr);
+        l->fallido = true;
+        return nullptr;
     }
     return arr;
 }
@@ -369,7 +385,11 @@ QN_EXPORT char16_t* quonsave_lee_cadena_unicode_opcional(LectorQuonsave_t* l) {
         }
     }
     auto* s = static_cast<char16_t*>(nousar_spy_malloc((n + 1u) * sizeof(char16_t), nullptr, 0));
-    if (!s) return nullptr;
+    if (!s) {
+        error_interno("memoria agotada", kEtiqueta, 337);
+        l->fallido = true;
+        return nullptr;
+    }
     if constexpr (std::endian::native == std::endian::little)
         std::memcpy(s, p, 2u * n);
     else

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "common/sin_excepciones.h"
 #include "utilbox/quonsave_interno.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
@@ -28,7 +29,7 @@ std::map<const EscritorQuonsave_t*, FILE*> s_escritores;
 
 }  // namespace
 
-QN_EXPORT LectorQuonsave_t* quonsave_registra_bin(FILE* f) {
+QN_EXPORT LectorQuonsave_t* quonsave_registra_bin(FILE* f) try {
     if (!f) {
         error_interno("(fichero) != NULL", kEtiqueta, 200);
         return nullptr;
@@ -36,10 +37,19 @@ QN_EXPORT LectorQuonsave_t* quonsave_registra_bin(FILE* f) {
     // The rest of the file, read in chunks: no size is trusted before the bytes are there.
     size_t tam = 0, cap = 1 << 12;
     auto* bytes = static_cast<unsigned char*>(nousar_spy_malloc(cap, nullptr, 0));
+    FicheroMemoria_t* fm = nullptr;
+    LectorQuonsave_t* l = nullptr;
+    qnc::Guarda g([&] {
+        quonsave_cierra_fichmem_para_lectura(&l);
+        qn_libera(&fm);
+        qn_libera(&bytes);
+    });
+    if (!bytes) throw std::bad_alloc();
     for (;;) {
         if (tam == cap) {
             if (cap >= (size_t{1} << 31)) break;
             auto* mayor = static_cast<unsigned char*>(nousar_spy_malloc(cap * 2, nullptr, 0));
+            if (!mayor) throw std::bad_alloc();
             std::copy(bytes, bytes + tam, mayor);
             qn_libera(&bytes);
             bytes = mayor;
@@ -49,14 +59,19 @@ QN_EXPORT LectorQuonsave_t* quonsave_registra_bin(FILE* f) {
         tam += n;
         if (n == 0) break;
     }
-    auto* fm = qn_nuevo_bloque<FicheroMemoria_t>();
+    fm = qn_nuevo_bloque<FicheroMemoria_t>();
+    if (!fm) throw std::bad_alloc();
     fm->bitsArchivo = bytes;
     fm->longitud = static_cast<uint32_t>(tam > UINT32_MAX ? UINT32_MAX : tam);
-    LectorQuonsave_t* l = quonsave_fichmem_para_lectura(fm);
-    std::lock_guard<std::mutex> g(s_mutex);
-    s_lectores[l] = {bytes, fm};
+    l = quonsave_fichmem_para_lectura(fm);
+    if (!l) throw std::bad_alloc();
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_lectores[l] = {bytes, fm};
+    }
+    g.suelta();
     return l;
-}
+} QN_SIN_MEMORIA(LectorQuonsave_t*)
 
 QN_EXPORT void quonsave_libera(LectorQuonsave_t** l) {
     if (!l || !*l) return;
@@ -85,16 +100,21 @@ QN_EXPORT void quonsave_libera(LectorQuonsave_t** l) {
     qn_libera(&b.fichmem);
 }
 
-QN_EXPORT EscritorQuonsave_t* quonsave_registra_bin_escritura(FILE* f) {
+QN_EXPORT EscritorQuonsave_t* quonsave_registra_bin_escritura(FILE* f) try {
     if (!f) {
         error_interno("(fichero) != NULL", kEtiqueta, 230);
         return nullptr;
     }
     EscritorQuonsave_t* e = quonsave_fichmem_para_escritura();
-    std::lock_guard<std::mutex> g(s_mutex);
-    s_escritores[e] = f;
+    if (!e) return nullptr;
+    qnc::Guarda g([&] { quonsave_cierra_fichmem_para_escritura(&e); });
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_escritores[e] = f;
+    }
+    g.suelta();
     return e;
-}
+} QN_SIN_MEMORIA(EscritorQuonsave_t*)
 
 QN_EXPORT EscritorQuonsave_t* quonsave_registra_texto_editable(FILE* f) {
     EscritorQuonsave_t* e = quonsave_registra_bin_escritura(f);

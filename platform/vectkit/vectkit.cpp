@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/qntypes.h"
+#include "common/sin_excepciones.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
 
@@ -44,10 +45,13 @@ struct ArrPunto2D_t {
 
 namespace {
 
+// A new empty array; without memory for it, std::bad_alloc (every caller is an
+// exported function that turns it into its null result).
 template <typename T>
 T* crea() {
     void* p = nousar_spy_malloc(sizeof(T), nullptr, 0);
-    return p ? new (p) T() : nullptr;
+    if (!p) throw std::bad_alloc();
+    return new (p) T();
 }
 
 template <typename T>
@@ -62,6 +66,7 @@ C* copia(const C* s) {
     if (!s) return nullptr;
     size_t n = std::char_traits<C>::length(s) + 1;
     C* c = static_cast<C*>(nousar_spy_malloc(n * sizeof(C), nullptr, 0));
+    if (!c) throw std::bad_alloc();
     std::char_traits<C>::copy(c, s, n);
     return c;
 }
@@ -70,7 +75,9 @@ C* copia(const C* s) {
 template <typename A>
 A* crea_valores(uint32_t num) {
     auto* a = crea<A>();
+    qnc::Guarda g([&] { destruye(&a); });
     a->elems.resize(num);
+    g.suelta();
     return a;
 }
 
@@ -83,30 +90,13 @@ template <typename A>
 A* copia_valores(const A* arr) {
     if (!arr) return nullptr;
     auto* a = crea<A>();
+    qnc::Guarda g([&] { destruye(&a); });
     a->elems = arr->elems;
+    g.suelta();
     return a;
 }
 
 // Arrays of strings, each element a quonmem block of its own.
-template <typename A>
-A* crea_cadenas(uint32_t num) {
-    auto* a = crea<A>();
-    a->elems.reserve(num);
-    using C = std::remove_pointer_t<typename decltype(A::elems)::value_type>;
-    static constexpr C kVacia[1] = {C(0)};
-    for (uint32_t i = 0; i < num; ++i) a->elems.push_back(copia(kVacia));
-    return a;
-}
-
-template <typename A>
-A* copia_cadenas(const A* arr) {
-    if (!arr) return nullptr;
-    auto* a = crea<A>();
-    a->elems.reserve(arr->elems.size());
-    for (const auto* s : arr->elems) a->elems.push_back(copia(s));
-    return a;
-}
-
 template <typename A>
 void destruye_cadenas(A** arr) {
     if (!arr || !*arr) return;
@@ -114,10 +104,44 @@ void destruye_cadenas(A** arr) {
     destruye(arr);
 }
 
+template <typename A>
+A* crea_cadenas(uint32_t num) {
+    auto* a = crea<A>();
+    qnc::Guarda g([&] { destruye_cadenas(&a); });
+    a->elems.reserve(num);
+    using C = std::remove_pointer_t<typename decltype(A::elems)::value_type>;
+    static constexpr C kVacia[1] = {C(0)};
+    for (uint32_t i = 0; i < num; ++i) a->elems.push_back(copia(kVacia));  // room reserved: no throw
+    g.suelta();
+    return a;
+}
+
+template <typename A>
+A* copia_cadenas(const A* arr) {
+    if (!arr) return nullptr;
+    auto* a = crea<A>();
+    qnc::Guarda g([&] { destruye_cadenas(&a); });
+    a->elems.reserve(arr->elems.size());
+    for (const auto* s : arr->elems) a->elems.push_back(copia(s));
+    g.suelta();
+    return a;
+}
+
+// Appends a copy of `s` at `donde`; the copy is freed when there is no room for it.
+template <typename A, typename C>
+void inserta_copia(A* arr, size_t donde, const C* s) {
+    C* c = copia(s);
+    qnc::Guarda g([&] { qn_libera(&c); });
+    arr->elems.insert(arr->elems.begin() + static_cast<std::ptrdiff_t>(donde), c);
+    g.suelta();
+}
+
 ArrPunteroConTipo_t* copia_punteros(const ArrPunteroConTipo_t* arr, CopiaElemento_t copia_elem) {
     if (!arr) return nullptr;
     auto* a = crea<ArrPunteroConTipo_t>();
+    qnc::Guarda g([&] { destruye(&a); });
     a->elems.reserve(arr->elems.size());
+    g.suelta();
     for (const void* e : arr->elems) a->elems.push_back(e && copia_elem ? qn_llama_generica(copia_elem, e) : nullptr);
     return a;
 }
@@ -132,15 +156,19 @@ void destruye_punteros_opcionales(ArrPunteroConTipo_t** arr, DestruyeElemento_t 
 
 }  // namespace
 
-QN_EXPORT ArrCADENA_t* arr_CreaCADENA(uint32_t num) { return crea_cadenas<ArrCADENA_t>(num); }
+QN_EXPORT ArrCADENA_t* arr_CreaCADENA(uint32_t num) try { return crea_cadenas<ArrCADENA_t>(num); } QN_SIN_MEMORIA(ArrCADENA_t*)
 
-QN_EXPORT void arr_AppendCADENA(ArrCADENA_t* arr, const char* cadena) {
-    if (arr) arr->elems.push_back(copia(cadena));
-}
+QN_EXPORT void arr_AppendCADENA(ArrCADENA_t* arr, const char* cadena) try {
+    if (arr) inserta_copia(arr, arr->elems.size(), cadena);
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void arr_AppendCADENAOriginal(ArrCADENA_t* arr, char* cadena) {
-    if (arr) arr->elems.push_back(cadena);
-}
+// The array takes the string over; when it has no room for it, the string is freed.
+QN_EXPORT void arr_AppendCADENAOriginal(ArrCADENA_t* arr, char* cadena) try {
+    if (!arr) return;
+    qnc::Guarda g([&] { qn_libera(&cadena); });
+    arr->elems.push_back(cadena);
+    g.suelta();
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT uint32_t arr_NumElemsCADENA(const ArrCADENA_t* arr) {
     return arr ? static_cast<uint32_t>(arr->elems.size()) : 0;
@@ -152,17 +180,15 @@ QN_EXPORT const char* arr_GetCADENA(const ArrCADENA_t* arr, uint32_t i) {
 
 QN_EXPORT void arr_DestruyeCADENA(ArrCADENA_t** arr) { destruye_cadenas(arr); }
 
-QN_EXPORT ArrCADENA_t* arr_CopiaCADENA(const ArrCADENA_t* arr) { return copia_cadenas(arr); }
+QN_EXPORT ArrCADENA_t* arr_CopiaCADENA(const ArrCADENA_t* arr) try { return copia_cadenas(arr); } QN_SIN_MEMORIA(ArrCADENA_t*)
 
-QN_EXPORT ArrULong_t* arr_CreaULong(uint32_t num) {
-    auto* a = crea<ArrULong_t>();
-    a->elems.resize(num);
-    return a;
-}
+QN_EXPORT ArrULong_t* arr_CreaULong(uint32_t num) try {
+    return crea_valores<ArrULong_t>(num);
+} QN_SIN_MEMORIA(ArrULong_t*)
 
-QN_EXPORT void arr_AppendULong(ArrULong_t* arr, uint32_t valor) {
+QN_EXPORT void arr_AppendULong(ArrULong_t* arr, uint32_t valor) try {
     if (arr) arr->elems.push_back(valor);
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT uint32_t arr_NumElemsULong(const ArrULong_t* arr) {
     return arr ? static_cast<uint32_t>(arr->elems.size()) : 0;
@@ -172,24 +198,19 @@ QN_EXPORT uint32_t arr_GetULong(const ArrULong_t* arr, uint32_t i) {
     return arr && i < arr->elems.size() ? arr->elems[i] : 0;
 }
 
-QN_EXPORT ArrULong_t* arr_CopiaULong(const ArrULong_t* arr) {
-    if (!arr) return nullptr;
-    auto* a = crea<ArrULong_t>();
-    a->elems = arr->elems;
-    return a;
-}
+QN_EXPORT ArrULong_t* arr_CopiaULong(const ArrULong_t* arr) try {
+    return copia_valores(arr);
+} QN_SIN_MEMORIA(ArrULong_t*)
 
 QN_EXPORT void arr_DestruyeULong(ArrULong_t** arr) { destruye(arr); }
 
-QN_EXPORT ArrPunteroConTipo_t* arr_CreaPunteroConTipo(uint32_t num) {
-    auto* a = crea<ArrPunteroConTipo_t>();
-    a->elems.resize(num);
-    return a;
-}
+QN_EXPORT ArrPunteroConTipo_t* arr_CreaPunteroConTipo(uint32_t num) try {
+    return crea_valores<ArrPunteroConTipo_t>(num);
+} QN_SIN_MEMORIA(ArrPunteroConTipo_t*)
 
-QN_EXPORT void arr_AppendPunteroConTipo(ArrPunteroConTipo_t* arr, void* elemento) {
+QN_EXPORT void arr_AppendPunteroConTipo(ArrPunteroConTipo_t* arr, void* elemento) try {
     if (arr) arr->elems.push_back(elemento);
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT uint32_t arr_NumElemsPunteroConTipo(const ArrPunteroConTipo_t* arr) {
     return arr ? static_cast<uint32_t>(arr->elems.size()) : 0;
@@ -206,19 +227,17 @@ QN_EXPORT void arr_DestruyePunteroConTipo(ArrPunteroConTipo_t** arr, DestruyeEle
     destruye(arr);
 }
 
-QN_EXPORT ArrDouble_t* arr_CreaDouble(uint32_t num) {
-    auto* a = crea<ArrDouble_t>();
-    a->elems.resize(num);
-    return a;
-}
+QN_EXPORT ArrDouble_t* arr_CreaDouble(uint32_t num) try {
+    return crea_valores<ArrDouble_t>(num);
+} QN_SIN_MEMORIA(ArrDouble_t*)
 
-QN_EXPORT void arr_AppendDouble(ArrDouble_t* arr, double valor) {
+QN_EXPORT void arr_AppendDouble(ArrDouble_t* arr, double valor) try {
     if (arr) arr->elems.push_back(valor);
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void arr_AppendNDoubles(ArrDouble_t* arr, uint32_t num, double valor) {
+QN_EXPORT void arr_AppendNDoubles(ArrDouble_t* arr, uint32_t num, double valor) try {
     if (arr) arr->elems.insert(arr->elems.end(), num, valor);
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT uint32_t arr_NumElemsDouble(const ArrDouble_t* arr) {
     return arr ? static_cast<uint32_t>(arr->elems.size()) : 0;
@@ -230,15 +249,13 @@ QN_EXPORT double arr_GetDouble(const ArrDouble_t* arr, uint32_t i) {
 
 QN_EXPORT void arr_DestruyeDouble(ArrDouble_t** arr) { destruye(arr); }
 
-QN_EXPORT ArrPunto2D_t* arr_CreaPunto2D(uint32_t num) {
-    auto* a = crea<ArrPunto2D_t>();
-    a->elems.resize(num);
-    return a;
-}
+QN_EXPORT ArrPunto2D_t* arr_CreaPunto2D(uint32_t num) try {
+    return crea_valores<ArrPunto2D_t>(num);
+} QN_SIN_MEMORIA(ArrPunto2D_t*)
 
-QN_EXPORT void arr_AppendPunto2D(ArrPunto2D_t* arr, double x, double y) {
+QN_EXPORT void arr_AppendPunto2D(ArrPunto2D_t* arr, double x, double y) try {
     if (arr) arr->elems.push_back({x, y});
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT uint32_t arr_NumElemsPunto2D(const ArrPunto2D_t* arr) {
     return arr ? static_cast<uint32_t>(arr->elems.size()) : 0;
@@ -255,23 +272,25 @@ QN_EXPORT void arr_VaciaPunteroConTipo(ArrPunteroConTipo_t* arr) {
 }
 
 QN_EXPORT ArrPunteroConTipo_t* arr_CopiaPunterosOpcionalesConTipo(const ArrPunteroConTipo_t* arr,
-                                                                  CopiaElemento_t copia_elem) {
+                                                                  CopiaElemento_t copia_elem) try {
     return copia_punteros(arr, copia_elem);
-}
+} QN_SIN_MEMORIA(ArrPunteroConTipo_t*)
 
 QN_EXPORT void arr_DestruyePunterosOpcionalesConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye_elem) {
     destruye_punteros_opcionales(arr, destruye_elem);
 }
 
 QN_EXPORT ArrPunteroConTipo_t* arr_CopiaArraysPunterosConTipo(const ArrPunteroConTipo_t* arr,
-                                                              CopiaElemento_t copia_elem) {
+                                                              CopiaElemento_t copia_elem) try {
     if (!arr) return nullptr;
     auto* a = crea<ArrPunteroConTipo_t>();
+    qnc::Guarda g([&] { arr_DestruyeArraysPunterosConTipo(&a, nullptr); });
     a->elems.reserve(arr->elems.size());
     for (const void* e : arr->elems)
         a->elems.push_back(copia_punteros(static_cast<const ArrPunteroConTipo_t*>(e), copia_elem));
+    g.suelta();
     return a;
-}
+} QN_SIN_MEMORIA(ArrPunteroConTipo_t*)
 
 QN_EXPORT void arr_DestruyeArraysPunterosConTipo(ArrPunteroConTipo_t** arr, DestruyeElemento_t destruye_elem) {
     if (!arr || !*arr) return;
@@ -283,63 +302,63 @@ QN_EXPORT void arr_DestruyeArraysPunterosConTipo(ArrPunteroConTipo_t** arr, Dest
     destruye(arr);
 }
 
-QN_EXPORT ArrBOOL_t* arr_CreaBOOL(uint32_t num) { return crea_valores<ArrBOOL_t>(num); }
-QN_EXPORT void arr_AppendBOOL(ArrBOOL_t* arr, int16_t valor) {
+QN_EXPORT ArrBOOL_t* arr_CreaBOOL(uint32_t num) try { return crea_valores<ArrBOOL_t>(num); } QN_SIN_MEMORIA(ArrBOOL_t*)
+QN_EXPORT void arr_AppendBOOL(ArrBOOL_t* arr, int16_t valor) try {
     if (arr) arr->elems.push_back(valor);
-}
+} QN_SIN_MEMORIA(void)
 QN_EXPORT uint32_t arr_NumElemsBOOL(const ArrBOOL_t* arr) { return num_elems(arr); }
 QN_EXPORT int16_t arr_GetBOOL(const ArrBOOL_t* arr, uint32_t i) {
     return arr && i < arr->elems.size() ? arr->elems[i] : FALSO;
 }
-QN_EXPORT ArrBOOL_t* arr_CopiaBOOL(const ArrBOOL_t* arr) { return copia_valores(arr); }
+QN_EXPORT ArrBOOL_t* arr_CopiaBOOL(const ArrBOOL_t* arr) try { return copia_valores(arr); } QN_SIN_MEMORIA(ArrBOOL_t*)
 QN_EXPORT void arr_DestruyeBOOL(ArrBOOL_t** arr) { destruye(arr); }
 
-QN_EXPORT ArrCADENA_u_t* arr_CreaCADENA_u(uint32_t num) { return crea_cadenas<ArrCADENA_u_t>(num); }
-QN_EXPORT void arr_AppendCADENA_u(ArrCADENA_u_t* arr, const char16_t* cadena) {
-    if (arr) arr->elems.push_back(copia(cadena));
-}
+QN_EXPORT ArrCADENA_u_t* arr_CreaCADENA_u(uint32_t num) try { return crea_cadenas<ArrCADENA_u_t>(num); } QN_SIN_MEMORIA(ArrCADENA_u_t*)
+QN_EXPORT void arr_AppendCADENA_u(ArrCADENA_u_t* arr, const char16_t* cadena) try {
+    if (arr) inserta_copia(arr, arr->elems.size(), cadena);
+} QN_SIN_MEMORIA(void)
 QN_EXPORT uint32_t arr_NumElemsCADENA_u(const ArrCADENA_u_t* arr) { return num_elems(arr); }
 QN_EXPORT const char16_t* arr_GetCADENA_u(const ArrCADENA_u_t* arr, uint32_t i) {
     return arr && i < arr->elems.size() ? arr->elems[i] : nullptr;
 }
-QN_EXPORT ArrCADENA_u_t* arr_CopiaCADENA_u(const ArrCADENA_u_t* arr) { return copia_cadenas(arr); }
+QN_EXPORT ArrCADENA_u_t* arr_CopiaCADENA_u(const ArrCADENA_u_t* arr) try { return copia_cadenas(arr); } QN_SIN_MEMORIA(ArrCADENA_u_t*)
 QN_EXPORT void arr_DestruyeCADENA_u(ArrCADENA_u_t** arr) { destruye_cadenas(arr); }
 
-QN_EXPORT ArrDouble_t* arr_CopiaDouble(const ArrDouble_t* arr) { return copia_valores(arr); }
+QN_EXPORT ArrDouble_t* arr_CopiaDouble(const ArrDouble_t* arr) try { return copia_valores(arr); } QN_SIN_MEMORIA(ArrDouble_t*)
 
-QN_EXPORT ArrUChar_t* arr_CreaUChar(uint32_t num) { return crea_valores<ArrUChar_t>(num); }
-QN_EXPORT void arr_AppendUChar(ArrUChar_t* arr, uint8_t valor) {
+QN_EXPORT ArrUChar_t* arr_CreaUChar(uint32_t num) try { return crea_valores<ArrUChar_t>(num); } QN_SIN_MEMORIA(ArrUChar_t*)
+QN_EXPORT void arr_AppendUChar(ArrUChar_t* arr, uint8_t valor) try {
     if (arr) arr->elems.push_back(valor);
-}
+} QN_SIN_MEMORIA(void)
 QN_EXPORT uint32_t arr_NumElemsUChar(const ArrUChar_t* arr) { return num_elems(arr); }
 QN_EXPORT uint8_t arr_GetUChar(const ArrUChar_t* arr, uint32_t i) {
     return arr && i < arr->elems.size() ? arr->elems[i] : 0;
 }
-QN_EXPORT ArrUChar_t* arr_CopiaUChar(const ArrUChar_t* arr) { return copia_valores(arr); }
+QN_EXPORT ArrUChar_t* arr_CopiaUChar(const ArrUChar_t* arr) try { return copia_valores(arr); } QN_SIN_MEMORIA(ArrUChar_t*)
 QN_EXPORT void arr_DestruyeUChar(ArrUChar_t** arr) { destruye(arr); }
 
-QN_EXPORT ArrUShort_t* arr_CreaUShort(uint32_t num) { return crea_valores<ArrUShort_t>(num); }
-QN_EXPORT void arr_AppendUShort(ArrUShort_t* arr, uint16_t valor) {
+QN_EXPORT ArrUShort_t* arr_CreaUShort(uint32_t num) try { return crea_valores<ArrUShort_t>(num); } QN_SIN_MEMORIA(ArrUShort_t*)
+QN_EXPORT void arr_AppendUShort(ArrUShort_t* arr, uint16_t valor) try {
     if (arr) arr->elems.push_back(valor);
-}
+} QN_SIN_MEMORIA(void)
 QN_EXPORT uint32_t arr_NumElemsUShort(const ArrUShort_t* arr) { return num_elems(arr); }
 QN_EXPORT uint16_t arr_GetUShort(const ArrUShort_t* arr, uint32_t i) {
     return arr && i < arr->elems.size() ? arr->elems[i] : 0;
 }
-QN_EXPORT ArrUShort_t* arr_CopiaUShort(const ArrUShort_t* arr) { return copia_valores(arr); }
+QN_EXPORT ArrUShort_t* arr_CopiaUShort(const ArrUShort_t* arr) try { return copia_valores(arr); } QN_SIN_MEMORIA(ArrUShort_t*)
 QN_EXPORT void arr_DestruyeUShort(ArrUShort_t** arr) { destruye(arr); }
 
-QN_EXPORT ArrPunto2D_t* arr_CopiaPunto2D(const ArrPunto2D_t* arr) { return copia_valores(arr); }
+QN_EXPORT ArrPunto2D_t* arr_CopiaPunto2D(const ArrPunto2D_t* arr) try { return copia_valores(arr); } QN_SIN_MEMORIA(ArrPunto2D_t*)
 
-QN_EXPORT ArrPunto3D_t* arr_CreaPunto3D(uint32_t num) { return crea_valores<ArrPunto3D_t>(num); }
-QN_EXPORT void arr_AppendPunto3D(ArrPunto3D_t* arr, double x, double y, double z) {
+QN_EXPORT ArrPunto3D_t* arr_CreaPunto3D(uint32_t num) try { return crea_valores<ArrPunto3D_t>(num); } QN_SIN_MEMORIA(ArrPunto3D_t*)
+QN_EXPORT void arr_AppendPunto3D(ArrPunto3D_t* arr, double x, double y, double z) try {
     if (arr) arr->elems.push_back({x, y, z});
-}
+} QN_SIN_MEMORIA(void)
 QN_EXPORT uint32_t arr_NumElemsPunto3D(const ArrPunto3D_t* arr) { return num_elems(arr); }
 QN_EXPORT Punto3D_t arr_GetPunto3D(const ArrPunto3D_t* arr, uint32_t i) {
     return arr && i < arr->elems.size() ? arr->elems[i] : Punto3D_t{0.0, 0.0, 0.0};
 }
-QN_EXPORT ArrPunto3D_t* arr_CopiaPunto3D(const ArrPunto3D_t* arr) { return copia_valores(arr); }
+QN_EXPORT ArrPunto3D_t* arr_CopiaPunto3D(const ArrPunto3D_t* arr) try { return copia_valores(arr); } QN_SIN_MEMORIA(ArrPunto3D_t*)
 QN_EXPORT void arr_DestruyePunto3D(ArrPunto3D_t** arr) { destruye(arr); }
 
 // Filling, setting, inserting, removing and searching. A position outside the
@@ -423,28 +442,30 @@ QN_EXPORT logico_t arr_SonIgualesDouble(const ArrDouble_t* a, const ArrDouble_t*
     return CIERTO;
 }
 
-QN_EXPORT void arr_InicializaCADENA(ArrCADENA_t* arr, const char* cadena) {
+QN_EXPORT void arr_InicializaCADENA(ArrCADENA_t* arr, const char* cadena) try {
     if (!arr) return;
     for (char*& e : arr->elems) {
+        char* c = copia(cadena);
         qn_libera(&e);
-        e = copia(cadena);
+        e = c;
     }
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void arr_SetCADENA(ArrCADENA_t* arr, uint32_t i, const char* cadena) {
+QN_EXPORT void arr_SetCADENA(ArrCADENA_t* arr, uint32_t i, const char* cadena) try {
     if (!en_rango(arr, i, 40)) return;
+    char* c = copia(cadena);
     qn_libera(&arr->elems[i]);
-    arr->elems[i] = copia(cadena);
-}
+    arr->elems[i] = c;
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void arr_InsertarCADENA(ArrCADENA_t* arr, uint32_t i, const char* cadena) {
+QN_EXPORT void arr_InsertarCADENA(ArrCADENA_t* arr, uint32_t i, const char* cadena) try {
     // Inserting at the count appends.
     if (!arr || i > arr->elems.size()) {
         error_interno(arr ? "posicion <= arr_NumElems(array)" : "(array) != NULL", kEtiqueta, 41);
         return;
     }
-    arr->elems.insert(arr->elems.begin() + i, copia(cadena));
-}
+    inserta_copia(arr, i, cadena);
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT void arr_BorrarCADENA(ArrCADENA_t* arr, uint32_t i) {
     if (!en_rango(arr, i, 42)) return;

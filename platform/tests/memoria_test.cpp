@@ -1,0 +1,113 @@
+// A stand-in function called from C that runs out of memory reports it and gives
+// its null or zero result: no exception crosses the C boundary, nothing is written
+// through a failed allocation. Each case runs in a child process whose address
+// space is limited just above what it already holds.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "quonmem/quonmem.h"
+#include "quonstr/quonstr.h"
+#include "sortkit/sortkit.h"
+#include "utilbox/utilbox.h"
+#include "vectkit/vectkit.h"
+#include "widetext/widetext.h"
+
+namespace {
+
+// From here on the address space may grow by 16 MB only.
+void limita_espacio() {
+    unsigned long paginas = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f || std::fscanf(f, "%lu", &paginas) != 1) _exit(90);
+    std::fclose(f);
+    const rlim_t tope = paginas * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (16u << 20);
+    const rlimit r{tope, tope};
+    if (setrlimit(RLIMIT_AS, &r) != 0) _exit(91);
+}
+
+// 64 MB of text, made before the limit.
+std::string grande() { return std::string(64u << 20, 'x'); }
+
+struct Caso {
+    const char* standin;
+    bool informa;        // whether the failure is reported on standard error
+    bool (*llamada)();   // true when the call gave its null or zero result
+};
+
+const Caso kCasos[] = {
+    {"quonmem", false, [] {
+         limita_espacio();
+         return nousar_spy_malloc(size_t{1} << 40, nullptr, 0) == nullptr;
+     }},
+    {"vectkit", true, [] {
+         limita_espacio();
+         return arr_CreaCADENA(UINT32_MAX) == nullptr;
+     }},
+    {"quonstr", true, [] {
+         const std::string g = grande();
+         limita_espacio();
+         return nousar_formatea("%s", g.c_str()) == nullptr;
+     }},
+    {"sortkit", true, [] {
+         AcadOrde_t* c = acadorde_crea(0);
+         const std::string g = grande();
+         limita_espacio();
+         return acadorde_inserta(c, g.c_str()) == FALSO && acadorde_num_elementos(c) == 0;
+     }},
+    {"widetext", true, [] {
+         const std::string g = grande();
+         limita_espacio();
+         return widetext_convierte_ANSI_a_UNICODE(g.c_str()) == nullptr;
+     }},
+    {"utilbox", true, [] {
+         // A save stream holding one run of 16 M numbers: present in full, so the
+         // reader allocates for it.
+         const uint32_t n = 16u << 20;
+         std::vector<uint8_t> bytes(4 + size_t{n} * 4, 0);
+         for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(n >> (8 * i));
+         const FicheroMemoria_t f{bytes.data(), static_cast<uint32_t>(bytes.size())};
+         LectorQuonsave_t* l = quonsave_fichmem_para_lectura(&f);
+         limita_espacio();
+         return quonsave_lee_arr_ulong(l) == nullptr;
+     }},
+};
+
+TEST(StandinsOutOfMemory, NullOrZeroResultAndAReportNeverAnException) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves its own address space and ends the process on a failed new";
+#else
+    for (const Caso& c : kCasos) {
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
+        std::fflush(nullptr);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(tubo[1], 2);
+            close(tubo[0]);
+            // An exception out of the call ends the child by a signal, never in the test runner.
+            [&]() noexcept { _exit(c.llamada() ? 0 : 1); }();
+        }
+        close(tubo[1]);
+        std::string err;
+        char buf[512];
+        for (ssize_t k; (k = read(tubo[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(k));
+        close(tubo[0]);
+        int st = 0;
+        waitpid(pid, &st, 0);
+        ASSERT_TRUE(WIFEXITED(st)) << c.standin << ": ended by signal " << WTERMSIG(st) << "\n" << err;
+        EXPECT_EQ(WEXITSTATUS(st), 0) << c.standin << ": not a null or zero result\n" << err;
+        if (c.informa) {
+            EXPECT_NE(err.find("memoria agotada"), std::string::npos) << c.standin << ": " << err;
+        }
+    }
+#endif
+}
+
+}  // namespace
