@@ -18,6 +18,7 @@
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
 #include "widetext/widetext.h"
+#include "widgetkit/widgetkit.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ void limita_espacio() {
 
 // 64 MB of text, made before the limit.
 std::string grande() { return std::string(64u << 20, 'x'); }
+
+FicheroMemoria_t g_imagen{};
+void rellena_imagen(RecursoImagen_t* r) { *r = {IMAGEN_TIPO_BMP, &g_imagen}; }
 
 struct Caso {
     const char* standin;
@@ -65,6 +69,12 @@ const Caso kCasos[] = {
          const std::string g = grande();
          limita_espacio();
          return widetext_convierte_ANSI_a_UNICODE(g.c_str()) == nullptr;
+     }},
+    {"widgetkit", true, [] {
+         const std::string g = grande();
+         g_imagen = {reinterpret_cast<const uint8_t*>(g.data()), static_cast<uint32_t>(g.size())};
+         limita_espacio();
+         return nousar_carga_recurso(rellena_imagen) == nullptr;
      }},
     {"utilbox", true, [] {
          // A save stream holding one run of 16 M numbers: present in full, so the

@@ -2,6 +2,7 @@
 #include <new>
 #include <vector>
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 #include "widgetkit/imagen_interno.h"
 #include "widgetkit/widgetkit.h"
@@ -52,11 +53,25 @@ void analiza(Imagen_t* img) {
     }
 }
 
-Imagen_t* nueva(int32_t tipo, const uint8_t* datos, size_t n) {
+// A new image object over its own copy of the bytes; null when there is no memory for it.
+Imagen_t* nueva(int32_t tipo, const uint8_t* datos, size_t n, const char* funcion) {
     void* m = nousar_spy_malloc(sizeof(Imagen_t), nullptr, 0);
-    auto* img = new (m) Imagen_t{tipo, std::vector<uint8_t>(datos, datos + n), false, {}};
-    analiza(img);
-    return img;
+    if (!m) {
+        qnc::informa_memoria_agotada(funcion);
+        return nullptr;
+    }
+    return qnc::protege<Imagen_t*>(funcion, [&] {
+        Imagen_t* img = nullptr;
+        try {
+            img = new (m) Imagen_t{tipo, std::vector<uint8_t>(datos, datos + n), false, {}};
+            analiza(img);
+        } catch (...) {
+            if (img) img->~Imagen_t();
+            qn_libera(&m);
+            throw;
+        }
+        return img;
+    });
 }
 
 }  // namespace
@@ -68,11 +83,11 @@ QN_EXPORT Imagen_t* nousar_carga_recurso(RellenaRecursoImagen_t rellena) {
     RecursoImagen_t r{-1, nullptr};
     rellena(&r);
     if (!r.datos || !r.datos->bitsArchivo) return nullptr;
-    return nueva(r.tipo, r.datos->bitsArchivo, r.datos->longitud);
+    return nueva(r.tipo, r.datos->bitsArchivo, r.datos->longitud, __func__);
 }
 
 QN_EXPORT Imagen_t* imagen_copia(const Imagen_t* img) {
-    return img ? nueva(img->tipo, img->bytes.data(), img->bytes.size()) : nullptr;
+    return img ? nueva(img->tipo, img->bytes.data(), img->bytes.size(), __func__) : nullptr;
 }
 
 QN_EXPORT void imagen_destruye(Imagen_t** img) {
