@@ -10,6 +10,7 @@
 #include "quonstr/quonstr.h"
 #include "constructores.h"
 #include "informes.h"
+#include "modulos.h"
 #include "itemcore/itemcore.h"
 #include "keymap/keymap.h"
 #include "layoutkit/layoutkit.h"
@@ -35,18 +36,17 @@ const char* const kUodefgen = "uodefgen (TRADTEXT)";
 const char* const kParamext = "paramext (BASEPREC)";
 const char* const kBprevis = "bprevis (BASEPREC)";
 
-class Builders : public ::testing::Test {
+class Builders : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
         toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
+        StagedModuleTest::SetUp();
     }
     void TearDown() override {
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
+        StagedModuleTest::TearDown();
         qnassert_probe_eco(CIERTO);
     }
-    int64_t vivos_ = 0;
 };
 
 // The callbacks of a definition, each logging its call.

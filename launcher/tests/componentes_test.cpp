@@ -2,6 +2,7 @@
 
 #include "ayuda.h"
 #include "informes.h"
+#include "modulos.h"
 #include "programa.h"
 
 using ayuda::Bloque;
@@ -15,17 +16,17 @@ const Informe kCabezaFinal{"cad_es_subcadena_final(bloque, \">>>>>\") == CIERTO"
 const Informe kColaInicial{"cad_es_subcadena_inicial(bloque, \"<<<<<\") == CIERTO", kProgcomp, 46};
 const Informe kColaFinal{"cad_es_subcadena_final(bloque, \"<<<<<\") == CIERTO", kProgcomp, 47};
 
-class Componentes : public testing::Test {
+class Componentes : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
         qntest::toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
+        StagedModuleTest::SetUp();
     }
     void TearDown() override {
         acadorde_destruye(&nombres_);
         arr_DestruyeULong(&fechas_);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
+        StagedModuleTest::TearDown();
     }
     void lee(const Bloque& b) {
         FicheroMemoria_t f = b.fichero();
@@ -33,7 +34,6 @@ protected:
     }
     AcadOrde_t* nombres_ = nullptr;
     ArrULong_t* fechas_ = nullptr;
-    int64_t vivos_ = 0;
 };
 
 TEST_F(Componentes, WellFormedBlockGivesNamesWithTheirDates) {

@@ -3,6 +3,7 @@
 #include "ayuda.h"
 #include "descripcion.h"
 #include "informes.h"
+#include "modulos.h"
 #include "quonmsgs/quonmsgs.h"
 
 namespace {
@@ -23,18 +24,17 @@ const std::u16string kGl =
     u"Tarifex da construción. Inclúe prezos descompostos, instruccións para a redacción do Manual de Uso e "
     u"Mantenemiento do Edificio e información comercial sobre produtos de fabricantes.";
 
-class Descripcion : public testing::Test {
+class Descripcion : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
         qntest::toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
+        StagedModuleTest::SetUp();
     }
     void TearDown() override {
         msidioma_probe_pon_idioma(IDIOMA_CASTELLANO);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "a builder left blocks behind";
+        StagedModuleTest::TearDown();
     }
-    int64_t vivos_ = 0;
 };
 
 TEST_F(Descripcion, LauncherNamesInEverySlot) {

@@ -6,6 +6,7 @@
 #include "ayuda.h"
 #include "descripcion.h"
 #include "informes.h"
+#include "modulos.h"
 #include "programa.h"
 
 using qntest::Informe;
@@ -34,12 +35,12 @@ struct Argumentos {
     Argumentos() { nombres.fill(u"Tarifex. Productos Brixwall"); }
 };
 
-class Programa : public testing::Test {
+class Programa : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
         qntest::toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
+        StagedModuleTest::SetUp();
         imagen_ = nousar_carga_recurso(rellena_imagen_programa);
         icono_ = nousar_carga_recurso(rellena_icono_programa);
         conjunto_ = acadorde_crea(0);
@@ -52,7 +53,7 @@ protected:
         imagen_destruye(&icono_);
         acadorde_destruye(&conjunto_);
         arr_DestruyeULong(&fechas_);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
+        StagedModuleTest::TearDown();
     }
     Programa_t* crea(const Argumentos& a) {
         const auto& n = a.nombres;
@@ -73,7 +74,6 @@ protected:
     Imagen_t* icono_ = nullptr;
     AcadOrde_t* conjunto_ = nullptr;
     ArrULong_t* fechas_ = nullptr;
-    int64_t vivos_ = 0;
 };
 
 const char* const kTexto93 =

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "optcore/optcore.h"
+#include "modulos.h"
 #include "qntest.h"
 
 namespace sonda {
@@ -27,16 +28,7 @@ constexpr uint32_t w32(int k) { return 0x100u + static_cast<uint32_t>(k); }
 // The double a caller passes in the place of two words.
 inline constexpr double kDoble = 2.75;
 
-inline void* modulo(const std::string& nombre) {
-    static std::map<std::string, void*> abiertos;
-    void*& h = abiertos[nombre];
-    if (!h) {
-        std::string path = qntest::dll_dir() + "/lib" + nombre + ".so";
-        h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        EXPECT_NE(h, nullptr) << path << ": " << dlerror();
-    }
-    return h;
-}
+inline void* modulo(const std::string& nombre) { return qntest::staged_module(nombre); }
 
 inline void* funcion(const std::string& mod, const std::string& exportacion) {
     void* h = modulo(mod);

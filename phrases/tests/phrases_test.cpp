@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/qntypes.h"
+#include "modulos.h"
 #include "qntest.h"
 
 namespace {
@@ -35,8 +36,8 @@ const std::map<std::string, Frase>& frases() {
     static const std::map<std::string, Frase> todas = [] {
         std::map<std::string, Frase> m;
         for (const char* modulo : kModulos) {
-            void* h = dlopen(ruta(modulo).c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!h) throw std::runtime_error(dlerror());
+            void* h = qntest::staged_module(modulo);
+            if (!h) throw std::runtime_error(std::string("cannot load ") + modulo);
             for (const std::string& s : qntest::dynamic_symbols(ruta(modulo))) {
                 void* f = dlsym(h, s.c_str());
                 if (!f) throw std::runtime_error("no " + s + " in " + modulo);

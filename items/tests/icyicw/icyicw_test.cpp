@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "item_fixture.h"
+#include "item_row.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,108 +62,135 @@ const char* const kD3 = "Suministro e instalación de %s. Totalmente montada y c
 const char* const kD3m = "Suministro e instalación de %s. Totalmente montado y conexionado.";
 const char* const kD4 = "Suministro e instalación de %s. Totalmente montado, conexionado y probado.";
 
-enum class Flags { Normal, Zero };
-enum class Unit { Ud, M };
-struct Date { int dia, mes, anyo; };
-using Quantity = std::variant<double, const char*>;
-
-struct Item {
-    const char* modulo;
-    const char* codigo;
-    const char* base;
-    const char* familia;
-    Unit unidad;
-    Flags flags;
-    int bprevis_marca;
-    const char* mantenimiento;
-    Date fecha;
-    uint32_t materiales;
+// An item's row, with what only these items carry: the quantity of both labour
+// lines and the Castellano description format.
+struct AirItem {
+    ItemRow row;
     Quantity mano_de_obra;
-    const char* titulo;       // Castellano
-    const char* descripcion;  // Castellano format
+    const char* descripcion;
 };
 
 constexpr const char* ICY = "icy_tarif";
 constexpr const char* ICW = "icw_tarif";
 
-const Item kItems[] = {
-    {ICY, "ICY200", "TVK010", "icn_200", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 7, 1.0,
-     "Unidad interior de aire acondicionado, de pared, para sistema VRV-III.", kD1},
-    {ICY, "ICY205", "TVK020", "icn_205", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 7, 1.0,
-     "Unidad interior de aire acondicionado, de suelo, para sistema VRV-III.", kD1},
-    {ICY, "ICY210", "TVK030", "icn_210", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 8, 1.0,
-     "Unidad interior de aire acondicionado con distribución por conducto rectangular, para sistema VRV-III.", kD1},
-    {ICY, "ICY215", "TVK040", "icn_215", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 8, 1.0,
-     "Unidad interior de aire acondicionado, de cassette, para sistema VRV-III.", kD1},
-    {ICY, "ICY216", "TVK050", "icn_216", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 8, 1.0,
-     "Unidad interior de aire acondicionado, de cassette, vista, para sistema VRV-III.", kD1},
-    {ICY, "ICY220", "TVK060", "icn_220", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 7, 1.0,
-     "Unidad interior de aire acondicionado, de techo con descarga directa, para sistema VRV-III.", kD1},
-    {ICY, "ICY225", "TVK070", "icn_225", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 7, 1.0,
-     "Cortina de aire, para sistema VRV-III.", kD1},
-    {ICY, "ICY230", "TVK080", "icn_230", Unit::Ud, Flags::Normal, 1, "28", {13, 5, 2011}, 1, 1.0,
-     "Unidad interior para producción de agua caliente a baja y a alta temperatura, para sistema VRV-III.", kD1},
-    {ICY, "ICY250", "TVK090", "icn_250", Unit::Ud, Flags::Normal, 1, "35", {29, 6, 2010}, 2, 1.0,
-     "Unidad exterior de aire acondicionado, bomba de calor, para sistema VRV-III.", kD2},
-    {ICY, "ICY251", "TVK100", "icn_251", Unit::Ud, Flags::Normal, 1, "35", {13, 5, 2011}, 3, 1.0,
-     "Unidad exterior de aire acondicionado de condensación por agua, bomba de calor, para sistema VRV-WIII.", kD2},
-    {ICY, "ICY252", "TVK110", "icn_252", Unit::Ud, Flags::Normal, 1, "35", {29, 6, 2010}, 2, 1.0,
-     "Unidad exterior de aire acondicionado, bomba de calor, para sistema Mini VRV-III.", kD2},
-    {ICY, "ICY255", "TVK120", "icn_255", Unit::Ud, Flags::Normal, 1, "35", {29, 6, 2010}, 2, 1.0,
-     "Unidad exterior de aire acondicionado, con recuperación de calor, para sistema VRV-III.", kD2},
-    {ICY, "ICY256", "TVK130", "icn_256", Unit::Ud, Flags::Normal, 1, "35", {13, 5, 2011}, 3, 1.0,
-     "Unidad exterior de aire acondicionado de condensación por agua, con recuperación de calor, para sistema VRV-WIII.", kD2},
-    {ICY, "ICY258", "TVK140", "icn_258", Unit::Ud, Flags::Normal, 1, "35", {13, 5, 2011}, 2, 1.0,
-     "Unidad exterior de aire acondicionado de condensación por agua, bomba de calor, para sistema VRV-WIII, aplicación geotérmica.", kD2},
-    {ICY, "ICY259", "TVK150", "icn_259", Unit::Ud, Flags::Normal, 1, "35", {13, 5, 2011}, 2, 1.0,
-     "Unidad exterior de aire acondicionado de condensación por agua, con recuperación de calor, para sistema VRV-WIII, aplicación geotérmica.", kD2},
-    {ICY, "ICY260", "TVK160", "icn_260", Unit::Ud, Flags::Normal, 1, "35", {21, 9, 2010}, 1, 0.05,
-     "Derivación para línea frigorífica de líquido y de gas.", kD3},
-    {ICY, "ICY261", "TVK170", "icn_261", Unit::Ud, Flags::Normal, 1, "35", {21, 9, 2010}, 1, 0.05,
-     "Derivación para línea frigorífica de líquido, de descarga de gas y de succión de gas.", kD3},
-    {ICY, "ICY265", "TVK180", "icn_265", Unit::Ud, Flags::Normal, 1, "35", {21, 9, 2010}, 1, 0.5,
-     "Caja de inversión de ciclo.", kD3},
-    {ICY, "ICY400", "TVK190", "icn_400", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 6, 1.0,
-     "Unidad interior de aire acondicionado con distribución por conducto rectangular, para sistema Basic VRV (CMS).", kD1},
-    {ICY, "ICY405", "TVK200", "icn_405", Unit::Ud, Flags::Normal, 1, "28", {29, 6, 2010}, 6, 1.0,
-     "Unidad interior de aire acondicionado, de cassette, para sistema Basic VRV (CMS).", kD1},
-    {ICY, "ICY430", "TVK210", "icn_430", Unit::Ud, Flags::Normal, 1, "35", {29, 6, 2010}, 1, 1.0,
-     "Unidad exterior de aire acondicionado, bomba de calor, para sistema Basic VRV (CMS).", kD2},
-    {ICY, "ICY450", "", "icn_450", Unit::Ud, Flags::Zero, 1, "35", {29, 6, 2010}, 2, 1.0,
-     "Unidad exterior de aire acondicionado, bomba de calor, para sistema VRV-Q (Replacement).", kD2},
-    {ICY, "ICY455", "", "icn_455", Unit::Ud, Flags::Zero, 1, "35", {29, 6, 2010}, 2, 1.0,
-     "Unidad exterior de aire acondicionado, con recuperación de calor, para sistema VRV-Q (Replacement).", kD2},
-    {ICY, "ICY500", "TVK220", "icx_vrv_control", Unit::Ud, Flags::Normal, 1, "35", {30, 10, 2009}, 11,
-     "icx_vrv_control_mo", "Control centralizado.", kD4},
-    {ICY, "ICY505", "TVK230", "icx_vrv_control_bus", Unit::M, Flags::Normal, 0, "35", {30, 10, 2009}, 1, 0.05,
-     "Cable bus de comunicaciones.", kD4},
+// Each item's row, then its labour quantity (both labour lines) and its Castellano
+// description format.
+const AirItem kItems[] = {
+    {{ICY, "ICY200", "TVK010", Unit::Ud, "icn_200", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {7, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de pared, para sistema VRV-III."},
+     1.0, kD1},
+    {{ICY, "ICY205", "TVK020", Unit::Ud, "icn_205", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {7, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de suelo, para sistema VRV-III."},
+     1.0, kD1},
+    {{ICY, "ICY210", "TVK030", Unit::Ud, "icn_210", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {8, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado con distribución por conducto rectangular, para sistema VRV-III."},
+     1.0, kD1},
+    {{ICY, "ICY215", "TVK040", Unit::Ud, "icn_215", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {8, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de cassette, para sistema VRV-III."},
+     1.0, kD1},
+    {{ICY, "ICY216", "TVK050", Unit::Ud, "icn_216", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {8, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de cassette, vista, para sistema VRV-III."},
+     1.0, kD1},
+    {{ICY, "ICY220", "TVK060", Unit::Ud, "icn_220", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {7, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de techo con descarga directa, para sistema VRV-III."},
+     1.0, kD1},
+    {{ICY, "ICY225", "TVK070", Unit::Ud, "icn_225", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {7, 0, 2, 0, 0},
+      "Cortina de aire, para sistema VRV-III."},
+     1.0, kD1},
+    {{ICY, "ICY230", "TVK080", Unit::Ud, "icn_230", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {13, 5, 2011}, {1, 0, 2, 0, 0},
+      "Unidad interior para producción de agua caliente a baja y a alta temperatura, para sistema VRV-III."},
+     1.0, kD1},
+    {{ICY, "ICY250", "TVK090", Unit::Ud, "icn_250", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {29, 6, 2010}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado, bomba de calor, para sistema VRV-III."},
+     1.0, kD2},
+    {{ICY, "ICY251", "TVK100", Unit::Ud, "icn_251", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {13, 5, 2011}, {3, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado de condensación por agua, bomba de calor, para sistema VRV-WIII."},
+     1.0, kD2},
+    {{ICY, "ICY252", "TVK110", Unit::Ud, "icn_252", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {29, 6, 2010}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado, bomba de calor, para sistema Mini VRV-III."},
+     1.0, kD2},
+    {{ICY, "ICY255", "TVK120", Unit::Ud, "icn_255", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {29, 6, 2010}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado, con recuperación de calor, para sistema VRV-III."},
+     1.0, kD2},
+    {{ICY, "ICY256", "TVK130", Unit::Ud, "icn_256", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {13, 5, 2011}, {3, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado de condensación por agua, con recuperación de calor, para sistema VRV-WIII."},
+     1.0, kD2},
+    {{ICY, "ICY258", "TVK140", Unit::Ud, "icn_258", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {13, 5, 2011}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado de condensación por agua, bomba de calor, para sistema VRV-WIII, aplicación geotérmica."},
+     1.0, kD2},
+    {{ICY, "ICY259", "TVK150", Unit::Ud, "icn_259", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {13, 5, 2011}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado de condensación por agua, con recuperación de calor, para sistema VRV-WIII, aplicación geotérmica."},
+     1.0, kD2},
+    {{ICY, "ICY260", "TVK160", Unit::Ud, "icn_260", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {21, 9, 2010}, {1, 0, 2, 0, 0},
+      "Derivación para línea frigorífica de líquido y de gas."},
+     0.05, kD3},
+    {{ICY, "ICY261", "TVK170", Unit::Ud, "icn_261", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {21, 9, 2010}, {1, 0, 2, 0, 0},
+      "Derivación para línea frigorífica de líquido, de descarga de gas y de succión de gas."},
+     0.05, kD3},
+    {{ICY, "ICY265", "TVK180", Unit::Ud, "icn_265", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {21, 9, 2010}, {1, 0, 2, 0, 0},
+      "Caja de inversión de ciclo."},
+     0.5, kD3},
+    {{ICY, "ICY400", "TVK190", Unit::Ud, "icn_400", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {6, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado con distribución por conducto rectangular, para sistema Basic VRV (CMS)."},
+     1.0, kD1},
+    {{ICY, "ICY405", "TVK200", Unit::Ud, "icn_405", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {29, 6, 2010}, {6, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de cassette, para sistema Basic VRV (CMS)."},
+     1.0, kD1},
+    {{ICY, "ICY430", "TVK210", Unit::Ud, "icn_430", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {29, 6, 2010}, {1, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado, bomba de calor, para sistema Basic VRV (CMS)."},
+     1.0, kD2},
+    {{ICY, "ICY450", "", Unit::Ud, "icn_450", nullptr, false, 0, Vis::None, {0, 1, 0}, "35", 1, {29, 6, 2010}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado, bomba de calor, para sistema VRV-Q (Replacement)."},
+     1.0, kD2},
+    {{ICY, "ICY455", "", Unit::Ud, "icn_455", nullptr, false, 0, Vis::None, {0, 1, 0}, "35", 1, {29, 6, 2010}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado, con recuperación de calor, para sistema VRV-Q (Replacement)."},
+     1.0, kD2},
+    {{ICY, "ICY500", "TVK220", Unit::Ud, "icx_vrv_control", "opticx", false, 1, Vis::All, {1, 1, 0}, "35", 1, {30, 10, 2009}, {11, 0, 2, 0, 0},
+      "Control centralizado."},
+     "icx_vrv_control_mo", kD4},
+    {{ICY, "ICY505", "TVK230", Unit::M, "icx_vrv_control_bus", "opticx", false, 1, Vis::All, {1, 1, 0}, "35", 0, {30, 10, 2009}, {1, 0, 2, 0, 0},
+      "Cable bus de comunicaciones."},
+     0.05, kD4},
 
-    {ICW, "ICW300", "TVI010", "icn_300", Unit::Ud, Flags::Normal, 1, "28", {3, 10, 2010}, 5, 1.0,
-     "Unidad interior de aire acondicionado, de pared.", kD1},
-    {ICW, "ICW305", "TVI020", "icn_305", Unit::Ud, Flags::Normal, 1, "28", {3, 10, 2010}, 5, 1.0,
-     "Unidad interior de aire acondicionado, de techo con descarga directa.", kD1},
-    {ICW, "ICW310", "TVI030", "icn_310", Unit::Ud, Flags::Normal, 1, "28", {3, 10, 2010}, 5, 1.0,
-     "Unidad interior de aire acondicionado, de cassette.", kD1},
-    {ICW, "ICW315", "TVI040", "icn_315", Unit::Ud, Flags::Normal, 1, "28", {3, 10, 2010}, 9, 1.0,
-     "Unidad interior de aire acondicionado con distribución por conducto rectangular.", kD1},
-    {ICW, "ICW325", "TVI050", "icn_325", Unit::Ud, Flags::Normal, 1, "28", {3, 10, 2010}, 5, 1.0,
-     "Unidad interior de aire acondicionado, de suelo.", kD1},
-    {ICW, "ICW350", "TVI060", "icn_350", Unit::Ud, Flags::Normal, 1, "35", {29, 6, 2010}, 2, 1.0,
-     "Unidad exterior de aire acondicionado.", kD2},
-    {ICW, "ICW355", "TVI070", "icn_355", Unit::Ud, Flags::Normal, 1, "35", {3, 10, 2010}, 2, 1.0,
-     "Unidad exterior de aire acondicionado, con recuperación de calor.", kD2},
-    {ICW, "ICW357", "TVI080", "icn_357", Unit::Ud, Flags::Normal, 1, "35", {29, 6, 2010}, 3, 1.0,
-     "Unidad exterior de aire acondicionado, para sustitución.", kD2},
-    {ICW, "ICW360", "TVI090", "icn_360", Unit::Ud, Flags::Normal, 1, "35", {3, 10, 2010}, 1, 0.05,
-     "Derivación para línea frigorífica de líquido y de gas.", kD3},
-    {ICW, "ICW361", "TVI100", "icn_361", Unit::Ud, Flags::Normal, 1, "35", {3, 10, 2010}, 1, 0.05,
-     "Derivación para línea frigorífica de líquido, de descarga de gas y de succión de gas.", kD3},
-    {ICW, "ICW370", "TVI110", "icn_370", Unit::Ud, Flags::Normal, 1, "35", {3, 10, 2010}, 1, 0.5,
-     "Controlador de caudal para recuperación de calor.", kD3m},
-    {ICW, "ICW500", "TVI120", "icx_cvr_control", Unit::Ud, Flags::Normal, 1, "35", {30, 10, 2009}, 7, 1.0,
-     "Control centralizado.", kD4},
-    {ICW, "ICW505", "TVI130", "icx_cvr_control_bus", Unit::M, Flags::Normal, 1, "35", {13, 5, 2011}, 1, 0.05,
-     "Cable bus de comunicaciones.", kD4},
+    {{ICW, "ICW300", "TVI010", Unit::Ud, "icn_300", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {3, 10, 2010}, {5, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de pared."},
+     1.0, kD1},
+    {{ICW, "ICW305", "TVI020", Unit::Ud, "icn_305", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {3, 10, 2010}, {5, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de techo con descarga directa."},
+     1.0, kD1},
+    {{ICW, "ICW310", "TVI030", Unit::Ud, "icn_310", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {3, 10, 2010}, {5, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de cassette."},
+     1.0, kD1},
+    {{ICW, "ICW315", "TVI040", Unit::Ud, "icn_315", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {3, 10, 2010}, {9, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado con distribución por conducto rectangular."},
+     1.0, kD1},
+    {{ICW, "ICW325", "TVI050", Unit::Ud, "icn_325", "opticn", false, 1, Vis::All, {1, 1, 0}, "28", 1, {3, 10, 2010}, {5, 0, 2, 0, 0},
+      "Unidad interior de aire acondicionado, de suelo."},
+     1.0, kD1},
+    {{ICW, "ICW350", "TVI060", Unit::Ud, "icn_350", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {29, 6, 2010}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado."},
+     1.0, kD2},
+    {{ICW, "ICW355", "TVI070", Unit::Ud, "icn_355", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {3, 10, 2010}, {2, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado, con recuperación de calor."},
+     1.0, kD2},
+    {{ICW, "ICW357", "TVI080", Unit::Ud, "icn_357", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {29, 6, 2010}, {3, 0, 2, 0, 0},
+      "Unidad exterior de aire acondicionado, para sustitución."},
+     1.0, kD2},
+    {{ICW, "ICW360", "TVI090", Unit::Ud, "icn_360", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {3, 10, 2010}, {1, 0, 2, 0, 0},
+      "Derivación para línea frigorífica de líquido y de gas."},
+     0.05, kD3},
+    {{ICW, "ICW361", "TVI100", Unit::Ud, "icn_361", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {3, 10, 2010}, {1, 0, 2, 0, 0},
+      "Derivación para línea frigorífica de líquido, de descarga de gas y de succión de gas."},
+     0.05, kD3},
+    {{ICW, "ICW370", "TVI110", Unit::Ud, "icn_370", "opticn", false, 1, Vis::All, {1, 1, 0}, "35", 1, {3, 10, 2010}, {1, 0, 2, 0, 0},
+      "Controlador de caudal para recuperación de calor."},
+     0.5, kD3m},
+    {{ICW, "ICW500", "TVI120", Unit::Ud, "icx_cvr_control", "opticx", false, 1, Vis::All, {1, 1, 0}, "35", 1, {30, 10, 2009}, {7, 0, 2, 0, 0},
+      "Control centralizado."},
+     1.0, kD4},
+    {{ICW, "ICW505", "TVI130", Unit::M, "icx_cvr_control_bus", "opticx", false, 1, Vis::All, {1, 1, 0}, "35", 1, {13, 5, 2011}, {1, 0, 2, 0, 0},
+      "Cable bus de comunicaciones."},
+     0.05, kD4},
 };
 
 // Takes a new text and frees it.
@@ -178,79 +206,22 @@ std::string fill(const std::string& fmt, const std::string& arg) {
     return r;
 }
 
-// A yield line as resource and quantity.
-struct Line {
-    std::string recurso;
-    Quantity cantidad;
-};
+bool same(const Quantity& a, const Quantity& b) { return Line{"", a} == Line{"", b}; }
 
-std::vector<Line> lines(ArrPunteroConTipo_t* a) {
-    std::vector<Line> out;
-    for (uint32_t i = 0; i < arr_NumElemsPunteroConTipo(a); ++i) {
-        auto* m = static_cast<Mtrendim_t*>(arr_GetPunteroConTipo(a, i));
-        EXPECT_STREQ(m->texto, "");
-        if (m->es_expresion) out.push_back({m->recurso, m->expresion});
-        else out.push_back({m->recurso, m->cantidad});
-    }
-    return out;
-}
+void PrintTo(const AirItem& it, std::ostream* os) { *os << it.row.codigo; }
 
-bool same(const Quantity& a, const Quantity& b) {
-    if (a.index() != b.index()) return false;
-    if (a.index() == 0) return std::get<0>(a) == std::get<0>(b);
-    return std::string(std::get<1>(a)) == std::get<1>(b);
-}
-
-// An item's descriptor and its definition, freed on scope exit.
-struct Built {
-    Partida_t* partida = nullptr;
-    Uodefgen_t* def = nullptr;
-    explicit Built(const Item& it) {
-        auto fn = item_fn<CreaPartida>(it.modulo, lower(it.codigo) + "_crea_partida");
-        if (!fn) return;
-        partida = fn();
-        if (partida && partida->definicion) def = partida->definicion();
-    }
-    ~Built() {
-        itemcore_destruye_definicion(&def);
-        itemcore_destruye_partida(&partida);
-    }
-};
-
-void PrintTo(const Item& it, std::ostream* os) { *os << it.codigo; }
-
-class AirItems : public ItemTest, public ::testing::WithParamInterface<Item> {};
+class AirItems : public ItemTest, public ::testing::WithParamInterface<AirItem> {};
 
 TEST_P(AirItems, DescriptorAndDefinition) {
-    const Item& it = GetParam();
+    const AirItem& air = GetParam();
+    const ItemRow& it = air.row;
     Built b(it);
-    ASSERT_NE(b.partida, nullptr);
-    ASSERT_NE(b.def, nullptr);
+    check_item(it, b);
+    if (HasFatalFailure()) return;
     Partida_t p = *b.partida;
-    EXPECT_STREQ(p.codigo, it.codigo);
-    EXPECT_STREQ(p.codigo_base, it.base);
-    EXPECT_EQ(std::string(p.capitulo), std::string(it.codigo, 3));
-    EXPECT_STREQ(p.unidad(), it.unidad == Unit::M ? unidades_m() : unidades_ud());
-    EXPECT_EQ(p.normativa, nullptr);
-    EXPECT_EQ(p.doble, 2.0);
-    const std::string c = lower(it.codigo);
-    const char* suf[] = {"compatib_%_compatibilidad", "compprev_%_cond_prev_soporte",
-                         "condambien_%_cond_prev_ambientales", "condcontrat_%_cond_prev_contratista",
-                         "incluye_%_incluye", "ensaprue_%_pruebas_de_servicio", "ensayos_%_ensayos",
-                         "condterm_%_condiciones_terminacion", "garancal_%_conservacion_mantenimiento",
-                         "critmedi_%_critmedi_proyecto"};
-    for (uint32_t i = 0; i < NUM_ESPECIFICACIONES; ++i) {
-        std::string want = suf[i];
-        want.replace(want.find('%'), 1, c);
-        EXPECT_EQ(p.especificaciones[i](), want);
-    }
-    EXPECT_EQ(std::string(p.critmedi_obra()), "critmobr_" + c + "_critmedi_obra");
-
-    msidioma_probe_pon_idioma(IDIOMA_CASTELLANO);
     const std::string fam = it.familia;
-    EXPECT_EQ(take(p.titulo()), cp1252(it.titulo));
     EXPECT_EQ(take(p.nombre()), "[" + fam + "_nombre].");
-    EXPECT_EQ(take(p.descripcion()), cp1252(fill(it.descripcion, "[" + fam + "_descripcion]")));
+    EXPECT_EQ(take(p.descripcion()), cp1252(fill(air.descripcion, "[" + fam + "_descripcion]")));
     // Each call hands out a new text.
     char* corto_1 = p.nombre_corto();
     char* corto_2 = p.nombre_corto();
@@ -258,43 +229,12 @@ TEST_P(AirItems, DescriptorAndDefinition) {
     EXPECT_EQ(take(corto_1), take(corto_2));
 
     Uodefgen_t d = *b.def;
-    Bpvisproy_t vis = *d.bpvisproy;
-    Bpdefproy_t dfl = *d.bpdefproy;
-    const logico_t on = it.flags == Flags::Normal ? CIERTO : FALSO;
-    EXPECT_EQ(d.marca, on);
-    for (logico_t m : vis.marcas) EXPECT_EQ(m, on);
-    EXPECT_EQ(dfl.marcas[0], on);
-    EXPECT_EQ(dfl.marcas[1], CIERTO);
-    EXPECT_EQ(dfl.marcas[2], FALSO);
-
-    ASSERT_EQ(arr_NumElemsCADENA(d.selectores), 1u);
-    EXPECT_EQ(arr_GetCADENA(d.selectores, 0), fam);
-    EXPECT_EQ(arr_NumElemsCADENA(d.revisores), 0u);
-    EXPECT_STREQ(d.mantenimiento_decenal, it.mantenimiento);
-    EXPECT_STREQ(d.detalle_constructivo, "");
-    Pnsubdiv_t div = *d.pnsubdiv;
-    EXPECT_EQ(div.marca, FALSO);
-    EXPECT_EQ(div.texto, nullptr);
-    EXPECT_EQ(div.num_divisiones, 0u);
-    EXPECT_EQ(div.hijos, nullptr);
-
-    Bprevis_t rev = *d.bprevis;
-    EXPECT_EQ(rev.marca, it.bprevis_marca);
-    Fecha_t f = *rev.fecha_revision;
-    EXPECT_EQ(f.dia, it.fecha.dia);
-    EXPECT_EQ(f.mes, it.fecha.mes);
-    EXPECT_EQ(f.anyo, it.fecha.anyo);
-
-    EXPECT_EQ(arr_NumElemsPunteroConTipo(d.materiales), it.materiales);
-    EXPECT_EQ(arr_NumElemsPunteroConTipo(d.maquinaria), 0u);
-    EXPECT_EQ(arr_NumElemsPunteroConTipo(d.otros_conceptos), 0u);
-    EXPECT_EQ(arr_NumElemsPunteroConTipo(d.residuos), 0u);
     auto mo = lines(d.mano_de_obra);
     ASSERT_EQ(mo.size(), 2u);
     EXPECT_EQ(mo[0].recurso, "oficial_primera_instalador_climatizacion");
     EXPECT_EQ(mo[1].recurso, "ayudante_instalador_climatizacion");
-    EXPECT_TRUE(same(mo[0].cantidad, it.mano_de_obra));
-    EXPECT_TRUE(same(mo[1].cantidad, it.mano_de_obra));
+    EXPECT_TRUE(same(mo[0].cantidad, air.mano_de_obra));
+    EXPECT_TRUE(same(mo[1].cantidad, air.mano_de_obra));
 
     // The materials open with the unit line, except in the control of ICY and the bus cables.
     auto mat = lines(d.materiales);
@@ -317,12 +257,12 @@ TEST_P(AirItems, DescriptorAndDefinition) {
 }
 
 TEST_P(AirItems, ExportsAndConstructors) {
-    const Item& it = GetParam();
+    const ItemRow& it = GetParam().row;
     const std::string c = lower(it.codigo);
     const auto syms = qntest::dynamic_symbols(lib_path(it.modulo));
     auto has = [&](const std::string& s) { return std::binary_search(syms.begin(), syms.end(), s); };
     EXPECT_TRUE(has(c + "_crea_partida"));
-    const bool with_crea = it.flags == Flags::Normal;
+    const bool with_crea = it.opcion != nullptr;
     EXPECT_EQ(has(c + "_crea"), with_crea);
     EXPECT_EQ(has(c + "_codigo_base"), with_crea);
     if (!with_crea) return;
@@ -356,11 +296,11 @@ TEST_P(AirItems, ExportsAndConstructors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AirItems, ::testing::ValuesIn(kItems),
-                         [](const auto& info) { return std::string(info.param.codigo); });
+                         [](const auto& info) { return std::string(info.param.row.codigo); });
 
-const Item& item(const char* codigo) {
-    for (const Item& it : kItems)
-        if (std::string(it.codigo) == codigo) return it;
+const ItemRow& item(const char* codigo) {
+    for (const AirItem& it : kItems)
+        if (std::string(it.row.codigo) == codigo) return it.row;
     throw std::runtime_error(codigo);
 }
 
@@ -592,7 +532,7 @@ const OwnSlotGap kGaps[] = {
     {"ICW357", Text::Descripcion, IDIOMA_GALLEGO},
 };
 
-bool is_gap(const Item& it, Text t, int32_t idioma) {
+bool is_gap(const ItemRow& it, Text t, int32_t idioma) {
     for (const OwnSlotGap& g : kGaps)
         if (std::string(g.codigo) == it.codigo && g.texto == t && g.idioma == idioma) return true;
     return false;
@@ -608,7 +548,8 @@ TEST_F(AirItemTexts, SlotRule) {
     const int32_t own[] = {IDIOMA_FRANCES, IDIOMA_BRASILEIRO, IDIOMA_CATALAN, IDIOMA_GALLEGO};
     const int32_t castellano[] = {IDIOMA_ITALIANO, IDIOMA_ARGENTINO, IDIOMA_MEXICANO, IDIOMA_INGLES,
                                   IDIOMA_BULGARO,  IDIOMA_RUMANO,    IDIOMA_CHINO,    IDIOMA_ALEMAN};
-    for (const Item& it : kItems) {
+    for (const AirItem& air : kItems) {
+        const ItemRow& it = air.row;
         Built b(it);
         ASSERT_NE(b.partida, nullptr) << it.codigo;
         const std::string token = std::string("[") + it.familia + "_descripcion]";

@@ -11,21 +11,21 @@
 
 #include "itembase/itembase.h"
 #include "itemcore/itemcore.h"
+#include "modulos.h"
 #include "qntest.h"
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
 
-class ItemTest : public ::testing::Test {
+class ItemTest : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
-        vivos_ = quonmem_probe_bloques_vivos();
+        StagedModuleTest::SetUp();
         idioma_ = msidioma_dame_idioma();
     }
     void TearDown() override {
         msidioma_probe_pon_idioma(idioma_);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
+        StagedModuleTest::TearDown();
     }
-    int64_t vivos_ = 0;
     int32_t idioma_ = 0;
 };
 
@@ -39,9 +39,7 @@ inline std::string lib_path(const char* modulo) { return qntest::dll_dir() + "/l
 // An export of a staged item module, found by name (null when it has none).
 template <typename Fn>
 Fn item_fn(const char* modulo, const std::string& name) {
-    void* h = dlopen(lib_path(modulo).c_str(), RTLD_NOW);
-    if (!h) return nullptr;
-    return reinterpret_cast<Fn>(dlsym(h, name.c_str()));
+    return qntest::staged_function<Fn>(modulo, name);
 }
 
 using CreaPartida = Partida_t* (*)(void);

@@ -1,0 +1,52 @@
+// Staged modules opened by name, as the base libraries bind them, and the fixture
+// of tests that are handed blocks: every block live at a test's end was live at
+// its start. (A test using the fixture imports quonmem.)
+#pragma once
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "qntest.h"
+#include "quonmem/quonmem.h"
+
+namespace qntest {
+
+// lib<name>.so of the staged Dlls folder, loaded once; null, and a test failure,
+// when it cannot be loaded.
+inline void* staged_module(const std::string& name) {
+    static std::map<std::string, void*> opened;
+    void*& h = opened[name];
+    if (!h) {
+        const std::string path = dll_dir() + "/lib" + name + ".so";
+        h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!h) ADD_FAILURE() << path << ": " << dlerror();
+    }
+    return h;
+}
+
+// An export of a staged module, found by name; null when it has none.
+template <typename Fn = void*>
+Fn staged_function(const std::string& module, const std::string& name) {
+    void* h = staged_module(module);
+    return h ? reinterpret_cast<Fn>(dlsym(h, name.c_str())) : nullptr;
+}
+
+class StagedModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override { live_blocks_ = quonmem_probe_bloques_vivos(); }
+    void TearDown() override { EXPECT_EQ(quonmem_probe_bloques_vivos(), live_blocks_) << "blocks left behind"; }
+
+    static void* module(const std::string& name) { return staged_module(name); }
+    template <typename Fn = void*>
+    static Fn function(const std::string& module, const std::string& name) {
+        return staged_function<Fn>(module, name);
+    }
+
+    int64_t live_blocks_ = 0;
+};
+
+}  // namespace qntest
