@@ -435,6 +435,9 @@ function(qn_fuzz name)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   foreach(lib ${A_IMPORTS})
     qn_imports(${tgt} ${lib})
+    # Loaded at run time only: built with the target, so that a fuzz build of
+    # the fuzz targets alone has them.
+    add_dependencies(${tgt} ${lib})
   endforeach()
   if(QN_FUZZ)
     target_compile_options(${tgt} PRIVATE -fsanitize=fuzzer)
@@ -468,6 +471,12 @@ function(_qn_fuzz_manifest)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz_targets.txt CONTENT "${content}")
   if(NOT TARGET qn_fuzz_targets)
     add_custom_target(qn_fuzz_targets)
+  endif()
+  # The fuzz targets load staged libraries at run time (delayed imports), which
+  # no link step asks for: a fuzz build builds them all with its targets.
+  get_property(libs GLOBAL PROPERTY QN_STAGED_LIBRARIES)
+  if(libs)
+    add_dependencies(qn_fuzz_targets ${libs})
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _qn_fuzz_manifest)

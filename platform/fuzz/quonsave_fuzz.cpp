@@ -1,7 +1,7 @@
 // The save-file reader over any stream and any order of reads: it never reads
 // outside the stream, a failed read gives a null or zero result, and every
 // result it hands out is freed without a block left behind.
-// Input: one byte k, then k bytes naming the reads (low bits), then the stream.
+// Input: one byte k, then k bytes naming the reads (their value modulo 10), then the stream.
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,6 +10,14 @@
 #include "quonstr/quonstr.h"
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
+
+namespace {
+
+// Records of the nested reads: one counted 8-bit string each.
+void* lee_cadena(LectorQuonsave_t* l) { return quonsave_lee_cadena(l); }
+void libera_cadena(void** s) { quonstr_destruye(reinterpret_cast<char**>(s)); }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool callado = (qnassert_probe_eco(FALSO), true);
@@ -23,17 +31,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LectorQuonsave_t* l = quonsave_fichmem_para_lectura(&f);
     for (size_t i = 0; i < k; ++i) {
         const uint32_t antes = quonsave_probe_restante(l);
-        switch (lecturas[i] % 2) {
+        switch (lecturas[i] % 10) {
             case 0: {
                 char* s = quonsave_lee_cadena(l);
                 if (s && quonsave_probe_fallido(l)) std::abort();
                 quonstr_destruye(&s);
                 break;
             }
-            default: {
+            case 1: {
                 ArrULong_t* a = quonsave_lee_arr_ulong(l);
                 if (a && uint64_t{arr_NumElemsULong(a)} * 4 + 4 > antes) std::abort();
                 arr_DestruyeULong(&a);
+                break;
+            }
+            case 2: quonsave_lee_uchar(l); break;
+            case 3: quonsave_lee_ulong(l); break;
+            case 4: quonsave_lee_bool(l); break;
+            case 5: quonsave_lee_double(l); break;
+            case 6: quonsave_lee_ushort(l); break;
+            case 7: {
+                char16_t* s = quonsave_lee_cadena_unicode_opcional(l);
+                widestr_destruye(&s);
+                break;
+            }
+            case 8: {
+                void* r = quonsave_lee_estructura_opcional2(l, lee_cadena);
+                libera_cadena(&r);
+                break;
+            }
+            default: {
+                ArrPunteroConTipo_t* a = quonsave_lee_arr_punteros(l, lee_cadena, libera_cadena);
+                if (a && arr_NumElemsPunteroConTipo(a) > antes) std::abort();
+                arr_DestruyePunteroConTipo(&a, libera_cadena);
                 break;
             }
         }

@@ -152,7 +152,8 @@ inline void check_item(const ItemRow& it, const Built& b) {
     EXPECT_EQ(arr_NumElemsCADENA(d.revisores), 0u);
     ASSERT_EQ(arr_NumElemsCADENA(d.selectores), 1u);
     EXPECT_STREQ(arr_GetCADENA(d.selectores, 0), it.familia);
-    EXPECT_NE(d.presentaciones, nullptr);
+    Keymap_t* presentaciones = d.presentaciones;  // a copy: the record is packed
+    EXPECT_NE(presentaciones, nullptr);
     Pnsubdiv_t div = *d.pnsubdiv;
     EXPECT_EQ(div.marca, FALSO);
     EXPECT_EQ(div.texto, nullptr);
@@ -181,6 +182,7 @@ inline void check_item(const ItemRow& it, const Built& b) {
     EXPECT_EQ(f.dia, it.fecha.dia);
     EXPECT_EQ(f.mes, it.fecha.mes);
     EXPECT_EQ(f.anyo, it.fecha.anyo);
-    ASSERT_NE(d.bpidriesgos, nullptr);
-    EXPECT_EQ(d.bpidriesgos->por_defecto, CIERTO);
+    Bpidriesgos_t* riesgos = d.bpidriesgos;
+    ASSERT_NE(riesgos, nullptr);
+    EXPECT_EQ(riesgos->por_defecto, CIERTO);
 }
