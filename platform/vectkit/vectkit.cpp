@@ -504,21 +504,21 @@ QN_EXPORT void arr_SetPunto3D(ArrPunto3D_t* arr, uint32_t i, double x, double y,
     pon(arr, i, Punto3D_t{x, y, z}, 61);
 }
 
-QN_EXPORT void arr_InsertarBOOL(ArrBOOL_t* arr, uint32_t i, logico_t valor) {
+QN_EXPORT void arr_InsertarBOOL(ArrBOOL_t* arr, uint32_t i, logico_t valor) try {
     if (!arr || i > arr->elems.size()) {
         error_interno(arr ? "posicion <= arr_NumElems(array)" : "(array) != NULL", kEtiqueta, 62);
         return;
     }
     arr->elems.insert(arr->elems.begin() + i, valor);
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void arr_InsertarPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i, void* elemento) {
+QN_EXPORT void arr_InsertarPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i, void* elemento) try {
     if (!arr || i > arr->elems.size()) {
         error_interno(arr ? "posicion <= arr_NumElems(array)" : "(array) != NULL", kEtiqueta, 63);
         return;
     }
     arr->elems.insert(arr->elems.begin() + i, elemento);
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT void arr_BorrarPunteroConTipo(ArrPunteroConTipo_t* arr, uint32_t i) { quita(arr, i, 64); }
 
@@ -566,17 +566,17 @@ QN_EXPORT const Punto2D_t* arr_DatosPunto2D(const ArrPunto2D_t* arr) {
 QN_EXPORT void arr_BorrarPunto2D(ArrPunto2D_t* arr, uint32_t i) { quita(arr, i, 67); }
 QN_EXPORT void arr_BorrarPunto3D(ArrPunto3D_t* arr, uint32_t i) { quita(arr, i, 68); }
 
-QN_EXPORT char* arr_GetCopiaCADENA(const ArrCADENA_t* arr, uint32_t i) {
+QN_EXPORT char* arr_GetCopiaCADENA(const ArrCADENA_t* arr, uint32_t i) try {
     if (!en_rango(arr, i, 43)) return nullptr;
     return copia(arr->elems[i]);
-}
+} QN_SIN_MEMORIA(char*)
 
 // Appends `num` doubles given as the little-endian bytes of their bit patterns
 // (the save-file layout), in one copy.
-QN_EXPORT void arr_AppendBytesDouble(ArrDouble_t* arr, const uint8_t* bytes, uint32_t num) {
+QN_EXPORT void arr_AppendBytesDouble(ArrDouble_t* arr, const uint8_t* bytes, uint32_t num) try {
     static_assert(std::endian::native == std::endian::little, "the bytes are copied as they are");
     if (!arr || !num || !bytes) return;
     const size_t n0 = arr->elems.size();
     arr->elems.resize(n0 + num);
     std::memcpy(arr->elems.data() + n0, bytes, sizeof(double) * num);
-}
+} QN_SIN_MEMORIA(void)
