@@ -28,7 +28,10 @@ QN_EXPORT char* widetext_UNICODE_a_ANSI(const char16_t* cadena) {
     if (!cadena) return nullptr;
     size_t n = std::char_traits<char16_t>::length(cadena);
     auto* r = static_cast<char*>(nousar_spy_malloc(n + 1, nullptr, 0));
-    if (!r) return nullptr;
+    if (!r) {
+        qnc::informa_memoria_agotada(__func__);
+        return nullptr;
+    }
     for (size_t i = 0; i < n; ++i) r[i] = static_cast<char>(unicode_a_cp1252(cadena[i]));
     r[n] = 0;
     return r;
