@@ -105,7 +105,7 @@ QN_EXPORT void apunorde_nousar_destruye(ApunOrde_t** c) {
     qn_libera(c);
 }
 
-QN_EXPORT logico_t apunorde_nousar_inserta(ApunOrde_t* c, void* elemento, logico_t con_repetidos) {
+QN_EXPORT logico_t apunorde_nousar_inserta(ApunOrde_t* c, void* elemento, logico_t con_repetidos) try {
     if (!c || !elemento) return FALSO;
     auto it = primero_no_menor(c, elemento);
     if (it != c->elems.end() && c->compara(*it, elemento) == 0) {
@@ -115,7 +115,7 @@ QN_EXPORT logico_t apunorde_nousar_inserta(ApunOrde_t* c, void* elemento, logico
     }
     c->elems.insert(it, elemento);
     return CIERTO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
 QN_EXPORT uint32_t apunorde_nousar_num_elementos(const ApunOrde_t* c) {
     return c ? static_cast<uint32_t>(c->elems.size()) : 0;
