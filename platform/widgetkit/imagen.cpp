@@ -76,7 +76,9 @@ Imagen_t* nueva(int32_t tipo, const uint8_t* datos, size_t n, const char* funcio
 
 }  // namespace
 
-Imagen_t* widgetkit::nueva_imagen(int32_t tipo, const uint8_t* datos, size_t n) { return nueva(tipo, datos, n); }
+Imagen_t* widgetkit::nueva_imagen(int32_t tipo, const uint8_t* datos, size_t n) {
+    return nueva(tipo, datos, n, "nueva_imagen");
+}
 
 QN_EXPORT Imagen_t* nousar_carga_recurso(RellenaRecursoImagen_t rellena) {
     if (!rellena) return nullptr;
