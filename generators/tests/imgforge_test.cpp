@@ -15,6 +15,7 @@
 #include "docparts/docparts.h"
 #include "drawread/drawread.h"
 #include "imgforge_interno.h"
+#include "gencore.h"
 #include "informes.h"
 #include "keymap/keymap.h"
 #include "qntest.h"
@@ -432,6 +433,47 @@ TEST(ImgforgeFramework, ADrawnPictureSourceCompiledReturnsItsBitmap) {
         for (uint32_t x = 0; x < 150; ++x) dibujados += imagen_probe_pixel(img, x, y) == 7;
     EXPECT_GT(dibujados, 100);
     imagen_destruye(&img);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> nombres_de_lista(uint32_t indice) {
+    std::vector<std::string> r;
+    ArrPunteroConTipo_t* l = grunicos_lee_lista(indice);
+    for (uint32_t i = 0; i < arr_NumElemsPunteroConTipo(l); ++i) {
+        auto* u = static_cast<const AdFUnico_t*>(arr_GetPunteroConTipo(l, i));
+        r.push_back(std::string(adfunico_proyecto(u)) + "/" + adfunico_nombre(u));
+    }
+    arr_DestruyePunteroConTipo(&l, [](void** p) { adfunico_destruye(reinterpret_cast<AdFUnico_t**>(p)); });
+    return r;
+}
+
+TEST(ImgforgeFramework, TheListsOfPicturesAndOfThreeDimensionalDrawings) {
+    gentest::Carpeta a;
+    escribe_en(a / "1/icx/icx_12a.ico", "i");
+    escribe_en(a / "1/_bitmaps/panel.jpg", "j");
+    escribe_en(a / "1/_bitmaps/esquema.bwg", "150\n80\nBLACK\n");
+    escribe_en(a / "1/_bitmaps/esquema.dwg", "d");
+    escribe_en(a / "1/abc/icx_12b.ico", "i");  // not in its project folder
+    escribe_en(a / "1/_dwgs/muro.3d.dwg", "3");
+    escribe_en(a / "1/_dwgs/muro.2d.dwg", "2");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--plugin", "imgforge", "--test", "imgforge_es_fichero_para_lista_bitmaps", "--index",
+                                   "45"},
+          std::vector<std::string>{"--plugin", "cadforge", "--test", "cadforge_es_fichero_para_lista_cad3d",
+                                   "--test-args", "file", "--index", "92"}}) {
+        std::vector<std::string> argv = {QN_FORGERUN, "list", "--root", a.path()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        gentest::Salida s = gentest::ejecuta(argv);
+        EXPECT_EQ(s.estado, 0) << s.err;
+    }
+    adpaths_pon_raiz(a.path().c_str());
+    EXPECT_EQ(nombres_de_lista(45),
+              (std::vector<std::string>{"_bitmaps/esquema.bwg", "icx/icx_12a.ico", "_bitmaps/panel.jpg"}));
+    EXPECT_EQ(nombres_de_lista(92), (std::vector<std::string>{"_dwgs/muro.3d.dwg"}));
+    EXPECT_TRUE(toma_informes().empty());
 }
 
 }  // namespace
