@@ -52,6 +52,20 @@ T* toma(T** p) {
     return r;
 }
 
+bool ejes_finitos(const ArrPunteroConTipo_t* ejes) {
+    uint32_t n = ejes ? arr_NumElemsPunteroConTipo(ejes) : 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const auto* e = static_cast<const ejes2d_t*>(arr_GetPunteroConTipo(ejes, i));
+        if (!e) continue;
+        double v[9];
+        ejes2d_origen(e, &v[0], &v[1], &v[2]);
+        ejes2d_ejes(e, &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+        for (double x : v)
+            if (!finito(x)) return false;
+    }
+    return true;
+}
+
 quonfds_propiedades_t* crea_propiedades(uint32_t tipo, ArrPunteroConTipo_t** materiales) {
     auto* p = new quonfds_propiedades_t{};
     p->tipo_propiedades = tipo;
@@ -373,6 +387,10 @@ void quonfds_append_recinto(quonfds_modelo_t* modelo, ArrPunteroConTipo_t** cont
         quonfds_destruye_recinto(&r);
         return;
     }
+    if (!qnfds_comprueba(ejes_finitos(r->ejes_contornos_suelo_pisables), "es_finito(ejes) == CIERTO", kEtiqueta, 523)) {
+        quonfds_destruye_recinto(&r);
+        return;
+    }
     modelo->recintos->push_back(r);
     if (!quonfds_con_arbol_debug()) return;
     uint32_t nodo = scenetree_anyade_nodo(modelo->arbol_debug, quonfds_nodo_debug(modelo, "id_rec"), "Recinto");
@@ -398,6 +416,15 @@ void quonfds_append_via_evacuacion(quonfds_modelo_t* modelo, ArrPunto3D_t** punt
     auto* v = new quonfds_via_evacuacion_t{puntos ? toma(puntos) : nullptr, planta};
     if (!v->puntos) v->puntos = arr_CreaPunto3D(0);
     if (!qnfds_comprueba(modelo != nullptr, "(modelo) != NULL", kEtiqueta, 530)) {
+        quonfds_destruye_via_evacuacion(&v);
+        return;
+    }
+    bool finitos = true;
+    for (uint32_t i = 0; i < arr_NumElemsPunto3D(v->puntos); ++i) {
+        Punto3D_t p = arr_GetPunto3D(v->puntos, i);
+        finitos = finitos && finito(p.x) && finito(p.y) && finito(p.z);
+    }
+    if (!qnfds_comprueba(finitos, "es_finito(puntos) == CIERTO", kEtiqueta, 531)) {
         quonfds_destruye_via_evacuacion(&v);
         return;
     }

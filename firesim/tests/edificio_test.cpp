@@ -50,7 +50,7 @@ void append(quonfds_modelo_t* m, const char* nombre) {
     EXPECT_EQ(pr, nullptr);
 }
 
-TEST(QuonfdsExports, TheLibraryExportsTheFortyTwoFunctions) {
+TEST(QuonfdsExports, TheLibraryExportsTheFiftySixFunctions) {
     std::vector<std::string> esperados = {
         "quonfds_crea_modelo_vacio", "quonfds_destruye_modelo", "quonfds_se_acepta_cierre",
         "quonfds_crea_prisma", "quonfds_crea_material_no_combustible", "quonfds_crea_material_combustible",
@@ -67,8 +67,13 @@ TEST(QuonfdsExports, TheLibraryExportsTheFortyTwoFunctions) {
         "quonfdsmat_crea_neumaticos", "quonfdsmat_crea_espuma_poliuretano", "quonfdsmat_crea_polimetilmetacrilato",
         "quonfdsmat_crea_papel", "quonfdsmat_crea_poliestireno", "quonfdsmat_crea_policloruro_vinilo",
         "quonfdsmat_crea_polietileno_baja_densidad", "quonfdsmat_crea_polietileno_alta_densidad",
-        "quonfdsmat_crea_algodon", "quonfdsmat_crea_metal"};
-    ASSERT_EQ(esperados.size(), 42u);
+        "quonfdsmat_crea_algodon", "quonfdsmat_crea_metal",
+        "quonfds_estado_simulacion", "quonfds_se_puede_reanudar", "quonfds_existe_modelo_escrito_igual",
+        "quonfds_escribe_modelo", "quonfds_lanza_simulacion", "quonfds_lanza_smokeview",
+        "quonfds_lee_resultados_fichero", "quonfds_lanza_visualizacion_modelo", "quonfds_lanza_vista3d_debug",
+        "qnfdsres_destruye_resultados_fichero", "qnfdsres_coordenadas_puntos_de_una_planta",
+        "qnfdsres_textos_info_punto", "qnfdsres_documento_punto", "quonfds_instala_programa"};
+    ASSERT_EQ(esperados.size(), 56u);
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(qntest::dynamic_symbols(qntest::dll_dir() + "/libquonfds.so"), esperados);
 }
@@ -202,6 +207,25 @@ TEST_F(Edificio, NonFiniteGeometryMakesNoPrism) {
     fdstest::informes();
     EXPECT_EQ(quonfds_crea_prisma(nullptr, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0.2, FALSO, 1), nullptr);
     EXPECT_EQ(fdstest::textos_informes(), std::vector<std::string>{"(contorno) != NULL"});
+}
+
+TEST_F(Edificio, NonFiniteRoomsAndPathsAreNotAppended) {
+    quonfds_modelo_t* m = quonfds_crea_modelo_vacio("M", 1, 0.1, 0.1, 0.1, 10);
+    ArrPunto3D_t* puntos = arr_CreaPunto3D(0);
+    arr_AppendPunto3D(puntos, 0, 0, 0);
+    arr_AppendPunto3D(puntos, std::nan(""), 0, 0);
+    quonfds_append_via_evacuacion(m, &puntos, 1);
+    EXPECT_EQ(puntos, nullptr);
+    EXPECT_EQ(fdstest::textos_informes(), std::vector<std::string>{"es_finito(puntos) == CIERTO"});
+    ArrPunteroConTipo_t* contornos = arr_CreaPunteroConTipo(0);
+    arr_AppendPunteroConTipo(contornos, Cnt2D_crea_contorno_rectangular(0, 0, 1, 0, 1, 1, 0, 1));
+    ArrPunteroConTipo_t* ejes = arr_CreaPunteroConTipo(0);
+    arr_AppendPunteroConTipo(ejes, ejes2d_crea(0, 0, INFINITY, 1, 0, 0, 0, 1, 0));
+    quonfds_append_recinto(m, &contornos, &ejes);
+    EXPECT_EQ(fdstest::textos_informes(), std::vector<std::string>{"es_finito(ejes) == CIERTO"});
+    EXPECT_TRUE(m->recintos->empty());
+    EXPECT_TRUE(m->vias_evacuacion->empty());
+    quonfds_destruye_modelo(&m);
 }
 
 TEST_F(Edificio, ANegativeThicknessIsTheSameVolumeFromTheFarFace) {
