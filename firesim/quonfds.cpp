@@ -29,7 +29,7 @@ struct NodoDebug {
 const NodoDebug kNodosDebug[] = {
     {"id_raiz", "Modelo", 0},      {"id_obj", "Objetos", 1},
     {"id_equ", "Equipos", 1},      {"id_rec", "Recintos", 1},
-    {"id_vias_evac", "Vías evacución", 1},
+    {"id_vias_evac", "V\355as evacuci\363n", 1},
 };
 
 const uint32_t kColorRecinto = 126;
@@ -430,7 +430,7 @@ void quonfds_append_via_evacuacion(quonfds_modelo_t* modelo, ArrPunto3D_t** punt
     }
     modelo->vias_evacuacion->push_back(v);
     if (!quonfds_con_arbol_debug()) return;
-    uint32_t nodo = scenetree_anyade_nodo(modelo->arbol_debug, quonfds_nodo_debug(modelo, "id_vias_evac"), "Vía");
+    uint32_t nodo = scenetree_anyade_nodo(modelo->arbol_debug, quonfds_nodo_debug(modelo, "id_vias_evac"), "V\355a");
     scenetree_anyade_dato_long(modelo->arbol_debug, nodo, "Color", kColorVia);
     uint32_t n = arr_NumElemsPunto3D(v->puntos);
     for (uint32_t i = 0; i < n; ++i) {

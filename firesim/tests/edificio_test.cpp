@@ -246,7 +246,7 @@ TEST_F(Edificio, TheDebugTreeIsFilledOnlyWithTheVariable) {
     setenv("ENPRUEBA_VISTA3D_FDS", "1", 1);
     quonfds_modelo_t* con = quonfds_crea_modelo_vacio("M", 1, 0.1, 0.1, 0.1, 10);
     std::string arbol = scenetree_probe_volcado(con->arbol_debug);
-    for (const char* n : {"Modelo", "Objetos", "Equipos", "Recintos", "Vías evacución", "id_raiz", "id_rec"})
+    for (const char* n : {"Modelo", "Objetos", "Equipos", "Recintos", "V\355as evacuci\363n", "id_raiz", "id_rec"})
         EXPECT_NE(arbol.find(n), std::string::npos) << n;
     ArrPunteroConTipo_t* contornos = arr_CreaPunteroConTipo(0);
     arr_AppendPunteroConTipo(contornos, Cnt2D_crea_contorno_rectangular(0, 0, 1, 0, 1, 1, 0, 1));
