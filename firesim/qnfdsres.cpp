@@ -510,3 +510,74 @@ QN_EXPORT ArrCADENA_t* qnfdsres_textos_info_punto(const qnfdsres_resultados_fich
     nousar_libera_doble_puntero(reinterpret_cast<void**>(&color));
     return textos;
 }
+
+namespace {
+
+std::string t_igual(double t) { return "t = " + qnfdsres_texto_con_unidades(t, 62, 1); }
+
+qnfdsres_serie_t serie(const char* titulo, const ArrDouble_t* x, const qnfdsres_resultado_t* r, bool adicional,
+                       uint32_t ancho, uint32_t color) {
+    qnfdsres_serie_t s{titulo ? titulo : "", {}, {}, adicional, ancho, color};
+    if (!QNFDSRES_REGLA((r) != NULL)) return s;
+    uint32_t num_puntos = arr_NumElemsDouble(x);
+    if (!QNFDSRES_REGLA(num_puntos == arr_NumElemsDouble(r->valores))) return s;
+    for (uint32_t i = 0; i < num_puntos; ++i) {
+        s.x.push_back(arr_GetDouble(x, i));
+        s.y.push_back(qnfdsres_valor_grafica(arr_GetDouble(r->valores, i)));
+    }
+    return s;
+}
+
+}  // namespace
+
+void qnfdsres_destruye_documento(qnfdsres_documento_t** d) {
+    if (!QNFDSRES_REGLA((d) != NULL) || !*d) return;
+    qnfdsres_destruye_resultados_punto(&(*d)->resultados_punto);
+    delete *d;
+    *d = nullptr;
+}
+
+QN_EXPORT void* qnfdsres_documento_punto(const qnfdsres_resultados_fichero_t* resultados, uint16_t planta,
+                                         uint32_t indice) {
+    qnfdsres_resultados_punto_t* rp = qnfdsres_lee_resultados_punto(resultados, planta, indice);
+    if (!rp) return nullptr;
+    static const RellenaTextosIdiomaC_t kTitulos[] = {quonfds_txt_DOC_CAPA, quonfds_txt_DOC_CALOR, quonfds_txt_DOC_HUMO,
+                                                      quonfds_txt_DOC_ROCIADOR};
+    auto* d = new qnfdsres_documento_t{"Grafica_fds", texto(kTitulos[rp->tipo]), {}, "", 16, {}, rp};
+    const std::string y = "Y";
+    if (rp->tipo == QNFDSRES_LAYER_H) {
+        d->contenido.push_back(texto(quonfds_txt_EXPLICA_CAPA1));
+        d->contenido.push_back(formatea(texto(quonfds_txt_EXPLICA_CAPA2), y));
+        d->contenido.push_back(texto(quonfds_txt_EXPLICA_CAPA3));
+    } else {
+        static const RellenaTextosIdiomaC_t kExplica[] = {nullptr, quonfds_txt_EXPLICA_CALOR, quonfds_txt_EXPLICA_HUMO,
+                                                          quonfds_txt_EXPLICA_ROCIADOR};
+        d->contenido.push_back(texto(kExplica[rp->tipo]));
+    }
+    d->contenido.push_back("[grafica]");
+    if (rp->tipo == QNFDSRES_LAYER_H) {
+        d->titulo_y = texto(quonfds_txt_TEMPERATURA);
+        d->series.push_back(serie(texto(quonfds_txt_SERIE_HUMOS), rp->tiempos, rp->temperatura_superior, false, 2, 12));
+        d->series.push_back(serie(texto(quonfds_txt_SERIE_INFERIOR), rp->tiempos, rp->temperatura_inferior, false, 2, 9));
+        d->series.push_back(serie(texto(quonfds_txt_SERIE_ALTURA), rp->tiempos, rp->altura_capa_humo, true, 4, 2));
+        if (rp->temperatura_superior->activado == CIERTO)
+            d->contenido.push_back(formatea(texto(quonfds_txt_CONCLUYE_HUMOS),
+                                            qnfdsres_texto_con_unidades(qnfds_temperatura_capa_humo(), 16, 0),
+                                            t_igual(rp->temperatura_superior->tiempo_activacion)));
+        if (rp->altura_capa_humo->activado == CIERTO)
+            d->contenido.push_back(formatea(texto(quonfds_txt_CONCLUYE_ALTURA),
+                                            y + " = " + qnfdsres_texto_con_unidades(qnfds_altura_libre_humo(), 18, 1),
+                                            t_igual(rp->altura_capa_humo->tiempo_activacion)));
+    } else {
+        if (rp->tipo == QNFDSRES_SMOKE_DETECTOR) {
+            d->titulo_y = formatea("%% %s", texto(quonfds_txt_OSCURECIMIENTO));
+            d->unidad_y = 139;
+        } else {
+            d->titulo_y = texto(quonfds_txt_TEMPERATURA);
+        }
+        d->series.push_back(serie("", rp->tiempos, rp->resultado, false, 2, 12));
+        if (rp->resultado->activado == CIERTO)
+            d->contenido.push_back(formatea(texto(quonfds_txt_ACTIVACION), t_igual(rp->resultado->tiempo_activacion)));
+    }
+    return d;
+}

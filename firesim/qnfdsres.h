@@ -83,3 +83,21 @@ QN_EXPORT ArrCADENA_t* qnfdsres_textos_info_punto(const qnfdsres_resultados_fich
 QN_EXPORT void* qnfdsres_documento_punto(const qnfdsres_resultados_fichero_t* resultados, uint16_t planta,
                                          uint32_t indice);
 }
+
+// The document of a point: its chapter title, paragraphs in order (the chart's
+// place marked "[grafica]"), the chart's series and the point results it owns.
+struct qnfdsres_serie_t {
+    std::string titulo;
+    std::vector<double> x, y;
+    bool eje_adicional;
+    uint32_t ancho, color;
+};
+struct qnfdsres_documento_t {
+    std::string capitulo, titulo;
+    std::vector<std::string> contenido;
+    std::string titulo_y;
+    uint32_t unidad_y;
+    std::vector<qnfdsres_serie_t> series;
+    qnfdsres_resultados_punto_t* resultados_punto;
+};
+void qnfdsres_destruye_documento(qnfdsres_documento_t** documento);

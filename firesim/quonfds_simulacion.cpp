@@ -17,6 +17,8 @@
 #include "quonstr/quonstr.h"
 #include "quontxt/quontxt.h"
 #include "runwait/runwait.h"
+#include "scenetree/scenetree.h"
+#include "widgetkit/paneles.h"
 #include "vectkit/vectkit.h"
 #include "winprobe/winprobe.h"
 
@@ -307,4 +309,37 @@ QN_EXPORT void quonfds_lanza_smokeview(const char* carpeta) {
 
 QN_EXPORT qnfdsres_resultados_fichero_t* quonfds_lee_resultados_fichero(const char* carpeta) {
     return qnfdsres_lee_resultados(carpeta, kBase);
+}
+
+// The model views: recorded panels of the tree views with the dialog call and
+// its arguments (the window itself is the outside library's).
+QN_EXPORT void* quonfds_lanza_visualizacion_modelo(const quonfds_modelo_t* modelo, void* valor1, void* valor2) {
+    if (!modelo_generado(modelo)) return nullptr;
+    scenetree_t* arbol = quonfds_panel_modelo_fds(modelo->modelo_fds);
+    Panel_t* dialogo = widgetkit_nodo_crea("dlgokcan_lanza_panel_como_programa_con_solo_aspa_cerrar");
+    widgetkit_nodo_texto(dialogo, "fds");
+    widgetkit_nodo_numero(dialogo, static_cast<int64_t>(reinterpret_cast<intptr_t>(valor2)));
+    widgetkit_nodo_numero(dialogo, static_cast<int64_t>(reinterpret_cast<intptr_t>(valor1)));
+    widgetkit_nodo_texto(dialogo, scenetree_probe_volcado(arbol));
+    scenetree_destruye(&arbol);
+    return dialogo;
+}
+
+QN_EXPORT void* quonfds_lanza_vista3d_debug(const quonfds_modelo_t* modelo, void* valor1) {
+    if (!modelo_generado(modelo)) return nullptr;
+    Panel_t* panel = widgetkit_nodo_crea("deb");
+    widgetkit_nodo_llamada(panel, "dispporc_creaCajaHorizontal");
+    Panel_t* izquierda = widgetkit_nodo_crea("ebaarbol3d_panel_simple");
+    if (modelo->arbol_debug) widgetkit_nodo_texto(izquierda, scenetree_probe_volcado(modelo->arbol_debug));
+    widgetkit_nodo_hijo(panel, izquierda);
+    widgetkit_nodo_llamada(panel, "panel_anadePanelMovil");
+    scenetree_t* arbol = quonfds_panel_modelo_fds(modelo->modelo_fds);
+    Panel_t* derecha = widgetkit_nodo_crea("ebaarbol3d_panel_simple");
+    widgetkit_nodo_texto(derecha, scenetree_probe_volcado(arbol));
+    scenetree_destruye(&arbol);
+    widgetkit_nodo_hijo(panel, derecha);
+    Panel_t* lanza = widgetkit_nodo_crea("ebadebug_lanza_panel");
+    widgetkit_nodo_numero(lanza, static_cast<int64_t>(reinterpret_cast<intptr_t>(valor1)));
+    widgetkit_nodo_hijo(lanza, panel);
+    return lanza;
 }

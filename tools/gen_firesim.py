@@ -25,7 +25,7 @@ material's name in the texts file.
 
 The output defines, for every text, the filler quonfds_txt_<NAME> and, for
 every material, the exported factory quonfdsmat_crea_<function>, and the bytes of
-the FDS and Smokeview icons.
+the FDS, Smokeview and file-view icons.
 """
 import os
 import re
@@ -185,6 +185,8 @@ def main(argv):
     # 256-colour image, all of 16 x 16 pixels.
     out.append(literals.byte_array("quonfds_icono_fds_datos", ico_file([(16, 8), (16, 24)])))
     out.append(literals.byte_array("quonfds_icono_smokeview_datos", ico_file([(16, 8)])))
+    # The file-view icon of the run monitor's file buttons: one 256-colour image.
+    out.append(literals.byte_array("quonfds_icono_ver_fichero_datos", ico_file([(16, 8)])))
     for item in a.jpeg:
         name, _, path = item.partition("=")
         with open(path, "rb") as f:

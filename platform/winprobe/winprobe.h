@@ -9,3 +9,9 @@ logico_t winprobe_EsVersion_64_bits(void);
 // Probe: the answer from now on.
 void winprobe_probe_pon_64_bits(logico_t es_64_bits);
 }
+
+extern "C" {
+// Whether Windows shows the XP visual style (the stand-in: no, unless a test says so).
+logico_t winprobe_esWindowsAparienciaXP(void);
+void winprobe_probe_pon_apariencia_xp(logico_t xp);
+}

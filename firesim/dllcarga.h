@@ -1,0 +1,32 @@
+// Installation of embedded files: one step writes a data block to its
+// destination when the file there is missing, older or different, replaces a
+// locked file at the next restart (recorded here: nothing moves), and then
+// carries out its mode's action (recorded: nothing is registered, run or added
+// as a font).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/qntypes.h"
+
+typedef const FicheroMemoria_t* (*dllcarga_accesor_t)(void);
+
+// 0 nothing written, 1 written now, 2 replaced at the next restart.
+uint32_t dllcarga_instala(dllcarga_accesor_t accesor, const char* destino, uint32_t modo, const char* argumentos,
+                          uint32_t version_ms, uint32_t version_ls, uint64_t fecha_no_usada, uint64_t fecha_fichero);
+
+// The full path of a destination pattern ("" when it is refused).
+std::string dllcarga_expande(const char* patron);
+// Whether two local file times count as equal.
+bool dllcarga_fechas_iguales(uint64_t a, uint64_t b);
+// A file's last write time as a local file time (100 ns since 1601 of the local date and time).
+bool dllcarga_fecha_local(const char* ruta, uint64_t* fecha);
+
+// The folders of the Windows names ("\windows", its "system" and the temporary folder).
+void dllcarga_pon_carpetas(const char* windows, const char* sistema, const char* temporal);
+// Operations recorded for the next restart ("delete <path>", "rename <from> <to>"), and mode actions
+// ("register <path>", "run <command>", "font <path>").
+const std::vector<std::string>& dllcarga_operaciones(void);
+void dllcarga_borra_operaciones(void);

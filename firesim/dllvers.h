@@ -1,0 +1,15 @@
+// Version of a file from its version resource (RT_VERSION of a PE32 or PE32+
+// image, found through the resource directory, addresses mapped through the
+// section table, every offset checked).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "common/qntypes.h"
+
+// The fixed file version of an image in memory; FALSO when it has none.
+logico_t dllvers_version_de_bytes(const uint8_t* datos, size_t longitud, uint32_t* version_mayor,
+                                  uint32_t* version_menor);
+// The same for a file, read through a read-only mapping.
+logico_t dllvers_version_fichero(const char* ruta_destino, uint32_t* version_mayor, uint32_t* version_menor);
