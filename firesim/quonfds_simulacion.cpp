@@ -19,6 +19,7 @@
 #include "runwait/runwait.h"
 #include "scenetree/scenetree.h"
 #include "widgetkit/paneles.h"
+#include "widgetkit/widgetkit.h"
 #include "vectkit/vectkit.h"
 #include "winprobe/winprobe.h"
 
@@ -295,9 +296,11 @@ QN_EXPORT prgsfichmon_t* quonfds_lanza_simulacion(const quonfds_modelo_t* modelo
     prgsfichmon_nousar_append_datos_proceso(monitor, fichero(carpeta, "out").c_str(), 0,
                                             quonfds_maximo_progreso(modelo->T_END), titulo, linea, fin, parar,
                                             destruye, datos);
-    prgsfichmon_lanza_monitorizacion_con_botones_propios(monitor, valor2, nullptr, CIERTO,
+    Imagen_t* icono = quonfds_icono_fds();
+    prgsfichmon_lanza_monitorizacion_con_botones_propios(monitor, valor2, icono, CIERTO,
                                                          texto(quonfds_txt_CALCULANDO), 0, 0, 0, 1, 1, nullptr,
                                                          valor3);
+    imagen_destruye(&icono);
     return monitor;
 }
 
