@@ -370,6 +370,24 @@ TEST_F(Imgforge, RegistryOfThePictures) {
     EXPECT_TRUE(toma_informes().empty());
 }
 
+// Without its information file a drawn picture is 200 by 100 on colour 12,
+// with the warning naming the file.
+TEST_F(Imgforge, TheDefaultPictureWithoutInformationFile) {
+    escribe_en(en("1/_bitmaps/suelto.dwg"), dibujo());
+    std::string aviso;
+    Imagen_t* img = imgforge::imagen_de("suelto", &aviso);
+    auto inf = toma_informes();
+    ASSERT_EQ(inf.size(), 1u);
+    EXPECT_EQ(inf[0].linea, 249);
+    EXPECT_EQ(aviso, "No existe el fichero de informaci\363n " + en("1/_bitmaps/suelto.bwg"));
+    ImagenDibujo_t d{};
+    ASSERT_TRUE(imagen_probe_dibujo(img, 0, &d));
+    EXPECT_EQ(d.ancho, 200);
+    EXPECT_EQ(d.alto, 100);
+    EXPECT_EQ(imagen_probe_pixel(img, 0, 0), 12);
+    imagen_destruye(&img);
+}
+
 // The drawn picture's temporary BMP file goes also when the picture cannot be made.
 TEST_F(Imgforge, TheTemporaryFileGoesWhenThePictureFails) {
     gentest::Carpeta tmp;
