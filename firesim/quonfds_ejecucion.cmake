@@ -2,7 +2,7 @@
 # quonfds, with the test doubles of FDS and Smokeview. Their texts are in the
 # fire text file.
 target_sources(quonfds_obj PRIVATE quonfds_simulacion.cpp qnfdsres.cpp)
-set(QNFDS_EJEC_LIBS sortkit quondir quontxt infopane runwait)
+set(QNFDS_EJEC_LIBS sortkit quondir quontxt infopane runwait textview)
 foreach(lib ${QNFDS_EJEC_LIBS})
   qn_imports(quonfds_obj ${lib})
 endforeach()

@@ -18,6 +18,7 @@
 #include "quontxt/quontxt.h"
 #include "runwait/runwait.h"
 #include "scenetree/scenetree.h"
+#include "textview/textview.h"
 #include "widgetkit/paneles.h"
 #include "widgetkit/widgetkit.h"
 #include "vectkit/vectkit.h"
@@ -63,6 +64,14 @@ const char* texto(RellenaTextosIdiomaC_t t) { return nousar_msglocal_original(t)
 
 bool contiene(const char* linea, const char* sub) { return std::strstr(linea, sub) != nullptr; }
 
+struct datos_proceso_t;
+
+// The data of a file button: the run record and whether it shows "project.fds".
+struct dato_boton_t {
+    datos_proceso_t* datos_proceso;
+    logico_t es_fds;
+};
+
 // The run record the monitor owns.
 struct datos_proceso_t {
     runwait_t* proceso;
@@ -72,6 +81,7 @@ struct datos_proceso_t {
     logico_t terminado;
     char* texto_error;
     logico_t parado;  // the user's stop: no later callback changes the state
+    dato_boton_t boton_fds, boton_out;  // the file buttons' data, living as long as the record
 };
 
 void titulo(void* datos, char** titulo_mostrar_en_barra_progreso) {
@@ -152,6 +162,45 @@ void destruye(void** datos) {
     nousar_libera_doble_puntero(reinterpret_cast<void**>(&d->texto_error));
     delete d;
     *datos = nullptr;
+}
+
+const FicheroMemoria_t kIconoVerFichero = {quonfds_icono_ver_fichero_datos, quonfds_icono_ver_fichero_datos_longitud};
+void rellena_icono_ver_fichero(RecursoImagen_t* r) { *r = {0, &kIconoVerFichero}; }
+
+void accion_smokeview(void* dato, void*) {
+    auto* datos_proceso = static_cast<datos_proceso_t*>(dato);
+    if (!QUONFDS_REGLA((datos_proceso) != NULL)) return;
+    quonfds_lanza_smokeview(datos_proceso->carpeta);
+}
+
+void accion_fichero(void* dato, void* dialogo) {
+    auto* boton = static_cast<dato_boton_t*>(dato);
+    if (!QUONFDS_REGLA((boton) != NULL) || !QUONFDS_REGLA((boton->datos_proceso) != NULL)) return;
+    std::string f = fichero(boton->datos_proceso->carpeta, boton->es_fds == CIERTO ? "fds" : "out");
+    if (cdir_existe_fichero(f.c_str()) == CIERTO) textview_mostrar_fichero(dialogo, "", f.c_str(), f.c_str());
+}
+
+// The panel of the monitor's own buttons: Smokeview and the two file views.
+Panel_t* panel_botones(datos_proceso_t* datos) {
+    Panel_t* panel = panel_creaConDisposicion("botones", widgetkit_nodo_crea("dispcaja_creaCajaHorizontal"));
+    char* etiqueta_smv = quonfds_texto_lanzar_smokeview();
+    Imagen_t* icono_smv = quonfds_icono_smokeview();
+    panel_anade(panel, prgsfichmon_panel_boton("smokeview", etiqueta_smv, icono_smv, accion_smokeview, datos));
+    imagen_destruye(&icono_smv);
+    nousar_libera_doble_puntero(reinterpret_cast<void**>(&etiqueta_smv));
+    dato_boton_t* botones[] = {&datos->boton_fds, &datos->boton_out};
+    const char* const ids[] = {"ver_fds", "ver_out"};
+    const char* const nombres[] = {"FDS", "OUT"};
+    for (int i = 0; i < 2; ++i) {
+        *botones[i] = {datos, i == 0 ? CIERTO : FALSO};
+        char* etiqueta = nousar_formatea(texto(quonfds_txt_VER_FICHERO), nombres[i]);
+        Imagen_t* icono = nousar_carga_recurso(rellena_icono_ver_fichero);
+        panel_anade(panel, prgsfichmon_panel_boton(ids[i], etiqueta, icono, accion_fichero, botones[i]));
+        imagen_destruye(&icono);
+        nousar_libera_doble_puntero(reinterpret_cast<void**>(&etiqueta));
+    }
+    widgetkit_nodo_llamada(panel, "panel_alinearPegado 4 0");
+    return panel;
 }
 
 bool modelo_generado(const quonfds_modelo_t* modelo) {
@@ -291,15 +340,15 @@ QN_EXPORT prgsfichmon_t* quonfds_lanza_simulacion(const quonfds_modelo_t* modelo
     runwait_t* proceso = runwait_crea(carpeta, argumentos, CIERTO);
     arr_DestruyeCADENA(&argumentos);
     runwait_Ejecuta(proceso);
-    auto* datos = new datos_proceso_t{proceso, copia(carpeta), modelo->T_END, FALSO, FALSO, nullptr, FALSO};
+    auto* datos = new datos_proceso_t{proceso, copia(carpeta), modelo->T_END, FALSO, FALSO, nullptr, FALSO, {}, {}};
     prgsfichmon_t* monitor = prgsfichmon_crea_vacio(valor1, 1, texto(quonfds_txt_NOTA_MONITOR));
     prgsfichmon_nousar_append_datos_proceso(monitor, fichero(carpeta, "out").c_str(), 0,
                                             quonfds_maximo_progreso(modelo->T_END), titulo, linea, fin, parar,
                                             destruye, datos);
     Imagen_t* icono = quonfds_icono_fds();
     prgsfichmon_lanza_monitorizacion_con_botones_propios(monitor, valor2, icono, CIERTO,
-                                                         texto(quonfds_txt_CALCULANDO), 0, 0, 0, 1, 1, nullptr,
-                                                         valor3);
+                                                         texto(quonfds_txt_CALCULANDO), 0, 0, 0, 1, 1,
+                                                         panel_botones(datos), valor3);
     imagen_destruye(&icono);
     return monitor;
 }

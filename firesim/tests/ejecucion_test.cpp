@@ -18,6 +18,8 @@
 #include "quonfds.h"
 #include "quonfds_simulacion.h"
 #include "runwait/runwait.h"
+#include "textview/textview.h"
+#include "widgetkit/paneles.h"
 #include "winprobe/winprobe.h"
 
 namespace fs = std::filesystem;
@@ -379,4 +381,54 @@ TEST_F(Ejecucion, SmokeviewGetsTheFolderAndTheSmvFile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     unsetenv("QN_SMVDOBLE_REGISTRO");
     EXPECT_EQ(lee(registro), d + "\n" + programa + "/fds/smokeview_win64.exe\nproject.smv\n");
+}
+
+TEST_F(Ejecucion, OwnButtonsOfTheMonitor) {
+    std::string programa = instala_dobles(carpeta_prueba("programa"));
+    std::string d = carpeta_prueba("botones");
+    Modelo modelo(5);
+    quonfds_escribe_modelo(&modelo.m, d.c_str(), FALSO);
+    prgsfichmon_t* monitor = quonfds_lanza_simulacion(&modelo.m, nullptr, nullptr, d.c_str(), nullptr);
+    auto* panel = static_cast<const Panel_t*>(prgsfichmon_probe_panel(monitor));
+    ASSERT_NE(panel, nullptr);
+    // The layout first, then the three buttons in order with their labels.
+    ASSERT_EQ(widgetkit_probe_num_hijos(panel), 4u);
+    const char* ids[] = {"smokeview", "ver_fds", "ver_out"};
+    const char* etiquetas[] = {nullptr, "Ver el fichero 'FDS'", "Ver el fichero 'OUT'"};
+    for (uint32_t i = 0; i < 3; ++i) {
+        const Panel_t* b = widgetkit_probe_hijo(panel, i + 1);
+        EXPECT_STREQ(widgetkit_probe_texto(b, 0), ids[i]);
+        if (etiquetas[i]) {
+            EXPECT_STREQ(widgetkit_probe_texto(b, 1), etiquetas[i]);
+        }
+    }
+    uint32_t mostrados = textview_probe_num_mostrados();
+    EXPECT_EQ(prgsfichmon_probe_pulsa_boton(monitor, "ver_fds"), CIERTO);
+    ASSERT_EQ(textview_probe_num_mostrados(), mostrados + 1);
+    EXPECT_EQ(std::string(textview_probe_mostrado(mostrados)), d + "/project.fds");
+    bombea_hasta_fin(monitor);
+    EXPECT_EQ(prgsfichmon_probe_pulsa_boton(monitor, "ver_out"), CIERTO);
+    EXPECT_EQ(std::string(textview_probe_mostrado(mostrados + 1)), d + "/project.out");
+    uint32_t lanzados = runwait_probe_num_lanzados();
+    EXPECT_EQ(prgsfichmon_probe_pulsa_boton(monitor, "smokeview"), CIERTO);
+    ASSERT_EQ(runwait_probe_num_lanzados(), lanzados + 1);
+    EXPECT_EQ(std::string(runwait_probe_lanzado(lanzados)), d + "|" + programa + "/fds/smokeview_win64.exe|project.smv");
+    EXPECT_EQ(prgsfichmon_probe_pulsa_boton(monitor, "other"), FALSO);
+    prgsfichmon_destruye(&monitor);
+}
+
+TEST_F(Ejecucion, AFileButtonShowsNothingForAMissingFile) {
+    std::string d = carpeta_prueba("sin_out");
+    instala_dobles(carpeta_prueba("programa"));
+    setenv("QN_FDSDOBLE_PAUSA_MS", "20", 1);
+    setenv("QN_FDSDOBLE_PASOS", "200", 1);
+    Modelo modelo(5);
+    quonfds_escribe_modelo(&modelo.m, d.c_str(), FALSO);
+    prgsfichmon_t* monitor = quonfds_lanza_simulacion(&modelo.m, nullptr, nullptr, d.c_str(), nullptr);
+    fs::remove(d + "/project.fds");
+    uint32_t mostrados = textview_probe_num_mostrados();
+    EXPECT_EQ(prgsfichmon_probe_pulsa_boton(monitor, "ver_fds"), CIERTO);
+    EXPECT_EQ(textview_probe_num_mostrados(), mostrados);
+    prgsfichmon_probe_pulsa_parar(monitor);
+    prgsfichmon_destruye(&monitor);
 }

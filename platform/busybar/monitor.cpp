@@ -1,10 +1,14 @@
 #include "busybar/monitor.h"
 
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 #include <time.h>
 
 #include "quonmem/quonmem.h"
+#include "widgetkit/paneles.h"
 
 struct prgsfichmon_t {
     std::string nota, titulo_ventana, titulo_barra, texto_barra, error, log, pendiente;
@@ -21,6 +25,29 @@ struct prgsfichmon_t {
 };
 
 namespace {
+
+struct Boton {
+    prgsfichmon_FPtr_accion accion;
+    void* dato;
+};
+std::mutex s_mutex;
+std::map<const Panel_t*, Boton> s_botones;
+
+const Panel_t* busca_boton(const Panel_t* n, const char* id) {
+    if (!n) return nullptr;
+    if (std::strcmp(widgetkit_probe_clase(n), "boton") == 0 && widgetkit_probe_num_textos(n) > 0 &&
+        std::strcmp(widgetkit_probe_texto(n, 0), id) == 0)
+        return n;
+    for (uint32_t i = 0; i < widgetkit_probe_num_hijos(n); ++i)
+        if (const Panel_t* b = busca_boton(widgetkit_probe_hijo(n, i), id)) return b;
+    return nullptr;
+}
+
+void olvida_botones(const Panel_t* n) {
+    if (!n) return;
+    s_botones.erase(n);
+    for (uint32_t i = 0; i < widgetkit_probe_num_hijos(n); ++i) olvida_botones(widgetkit_probe_hijo(n, i));
+}
 
 std::string toma(char** texto) {
     std::string r = *texto ? *texto : "";
@@ -136,8 +163,39 @@ QN_EXPORT void prgsfichmon_espera_fin(prgsfichmon_t* m, uint32_t ms) {
     }
 }
 
+QN_EXPORT Panel_t* prgsfichmon_panel_boton(const char* identificador, const char* etiqueta, Imagen_t*,
+                                           prgsfichmon_FPtr_accion accion, void* dato) {
+    Panel_t* b = widgetkit_nodo_crea("boton");
+    widgetkit_nodo_texto(b, identificador ? identificador : "");
+    widgetkit_nodo_texto(b, etiqueta ? etiqueta : "");
+    std::lock_guard<std::mutex> l(s_mutex);
+    s_botones[b] = {accion, dato};
+    return b;
+}
+
+QN_EXPORT logico_t prgsfichmon_probe_pulsa_boton(prgsfichmon_t* m, const char* id) {
+    if (!m || !id) return FALSO;
+    Boton b{};
+    {
+        std::lock_guard<std::mutex> l(s_mutex);
+        auto it = s_botones.find(busca_boton(static_cast<const Panel_t*>(m->panel), id));
+        if (it == s_botones.end()) return FALSO;
+        b = it->second;
+    }
+    if (b.accion) b.accion(b.dato, nullptr);
+    return CIERTO;
+}
+
 QN_EXPORT void prgsfichmon_destruye(prgsfichmon_t** m) {
     if (!m || !*m) return;
+    if ((*m)->panel) {
+        auto* panel = static_cast<Panel_t*>((*m)->panel);
+        {
+            std::lock_guard<std::mutex> l(s_mutex);
+            olvida_botones(panel);
+        }
+        widgetkit_probe_destruye(&panel);
+    }
     if ((*m)->f_destruye && (*m)->datos) (*m)->f_destruye(&(*m)->datos);
     delete *m;
     *m = nullptr;

@@ -10,6 +10,10 @@
 
 struct prgsfichmon_t;
 struct Imagen_t;
+struct Panel_t;
+
+// The action of an own button, with the data it was made with.
+typedef void (*prgsfichmon_FPtr_accion)(void* dato, void* dialogo);
 
 typedef void (*prgsfichmon_FPtr_titulo)(void* datos, char** titulo_mostrar_en_barra_progreso);
 typedef void (*prgsfichmon_FPtr_linea)(void* datos, const char* linea, char** titulo_mostrar_en_barra_progreso,
@@ -34,7 +38,11 @@ void prgsfichmon_lanza_monitorizacion_con_botones_propios(prgsfichmon_t* monitor
                                                           logico_t con_icono, const char* titulo, uint32_t a,
                                                           uint32_t b, uint32_t c, uint32_t d, uint32_t e,
                                                           void* panel_botones, void* dato);
-// Destroys the monitor; each process's data through its destroy callback.
+// An own button of the monitor's panel (a recorded "boton" node with its
+// identifier and label); its action runs when the button is pressed.
+Panel_t* prgsfichmon_panel_boton(const char* identificador, const char* etiqueta, Imagen_t* imagen,
+                                 prgsfichmon_FPtr_accion accion, void* dato);
+// Destroys the monitor and its panel of own buttons; each process's data through its destroy callback.
 void prgsfichmon_destruye(prgsfichmon_t** monitor);
 // Polls until every watch has ended, pausing `milisegundos` between polls.
 void prgsfichmon_espera_fin(prgsfichmon_t* monitor, uint32_t milisegundos);
@@ -54,4 +62,6 @@ const char* prgsfichmon_probe_nota(const prgsfichmon_t* monitor);
 const char* prgsfichmon_probe_error(const prgsfichmon_t* monitor);
 uint64_t prgsfichmon_probe_num_lineas(const prgsfichmon_t* monitor);
 void* prgsfichmon_probe_panel(const prgsfichmon_t* monitor);
+// Probe: presses the own button with the identifier; FALSO when there is none.
+logico_t prgsfichmon_probe_pulsa_boton(prgsfichmon_t* monitor, const char* identificador);
 }
