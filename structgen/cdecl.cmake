@@ -24,7 +24,7 @@ set_target_properties(recforgeprobe PROPERTIES BUILD_RPATH "${QN_DLL_DIR}")
 add_dependencies(recforgeprobe recforge quonmem qnassert vectkit keymap quondir utilbox sortkit quonio quontxt quonstr)
 
 qn_test(anlex_test
-  SOURCES tests/anlex_test.cpp tests/gencleestruct_test.cpp tests/cdecl_compila_test.cpp
+  SOURCES tests/anlex_test.cpp tests/gencleestruct_test.cpp tests/cdecl_compila_test.cpp tests/comun.cpp
   LINK recforge_obj dimp)
 add_dependencies(anlex_test recforge quonmem qnassert vectkit keymap quondir utilbox sortkit quonio quontxt quonstr)
 target_include_directories(anlex_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)

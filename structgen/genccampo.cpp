@@ -65,8 +65,8 @@ genccampo_t* genccampo_crea(const char* nombre, uint32_t tipo, const char* nombr
 }
 
 void genccampo_destruye(genccampo_t** campo) {
-    if (!no_nulo(campo, "(campo) != NULL", kEtiqueta, __LINE__)) return;
-    if (!no_nulo(*campo, "(*campo) != NULL", kEtiqueta, __LINE__)) return;
+    if (!no_nulo(campo, "(campo) != NULL", kEtiqueta, 68)) return;
+    if (!no_nulo(*campo, "(*campo) != NULL", kEtiqueta, 69)) return;
     genccampo_t* c = *campo;
     libera_texto(&c->nombre);
     libera_texto(&c->nombre_tipo);
@@ -77,59 +77,59 @@ void genccampo_destruye(genccampo_t** campo) {
     qn_libera(campo);
 }
 
-const TipoCampoDatos* genccampo_datos_tipo(uint32_t tipo) { return datos(tipo, __LINE__); }
+const TipoCampoDatos* genccampo_datos_tipo(uint32_t tipo) { return datos(tipo, 80); }
 
 logico_t genccampo_tipo_requiere_nombre(uint32_t tipo) {
-    const TipoCampoDatos* d = datos(tipo, __LINE__);
+    const TipoCampoDatos* d = datos(tipo, 83);
     return d && d->nombra_tipo ? CIERTO : FALSO;
 }
 
 logico_t genccampo_usa_tipo(const genccampo_t* campo, const char* nombre) {
-    if (!campo_valido(campo, __LINE__) || !nombre) return FALSO;
-    const TipoCampoDatos* d = datos(campo->tipo, __LINE__);
+    if (!campo_valido(campo, 88) || !nombre) return FALSO;
+    const TipoCampoDatos* d = datos(campo->tipo, 89);
     return d && d->nombra_tipo && std::strcmp(campo->nombre_tipo, nombre) == 0 ? CIERTO : FALSO;
 }
 
 logico_t genccampo_tipo_es_puntero(uint32_t tipo) {
-    const TipoCampoDatos* d = datos(tipo, __LINE__);
+    const TipoCampoDatos* d = datos(tipo, 94);
     return d && d->es_puntero ? CIERTO : FALSO;
 }
 
 logico_t genccampo_es_puntero(const genccampo_t* campo) {
-    if (!campo_valido(campo, __LINE__)) return FALSO;
+    if (!campo_valido(campo, 99)) return FALSO;
     return genccampo_tipo_es_puntero(campo->tipo);
 }
 
 logico_t genccampo_requiere_traspaso(const genccampo_t* campo) {
-    if (!campo_valido(campo, __LINE__)) return FALSO;
-    const TipoCampoDatos* d = datos(campo->tipo, __LINE__);
+    if (!campo_valido(campo, 104)) return FALSO;
+    const TipoCampoDatos* d = datos(campo->tipo, 105);
     return d && d->requiere_traspaso && campo->es_const == FALSO ? CIERTO : FALSO;
 }
 
 logico_t genccampo_funciones_internas(const genccampo_t* campo) {
-    if (!campo_valido(campo, __LINE__)) return FALSO;
-    const TipoCampoDatos* d = datos(campo->tipo, __LINE__);
+    if (!campo_valido(campo, 110)) return FALSO;
+    const TipoCampoDatos* d = datos(campo->tipo, 111);
     return d && d->funciones_internas && campo->incluye_h == FALSO && campo->incluye_inl == FALSO ? CIERTO : FALSO;
 }
 
 logico_t genccampo_tipo_es_array(uint32_t tipo) {
-    const TipoCampoDatos* d = datos(tipo, __LINE__);
+    const TipoCampoDatos* d = datos(tipo, 116);
     return d && d->es_array ? CIERTO : FALSO;
 }
 
 logico_t genccampo_es_linea_en_blanco(const genccampo_t* campo) {
-    if (!campo_valido(campo, __LINE__)) return FALSO;
-    return datos(campo->tipo, __LINE__) && campo->tipo == GENCCAMPO_LINEA_EN_BLANCO ? CIERTO : FALSO;
+    if (!campo_valido(campo, 121)) return FALSO;
+    return datos(campo->tipo, 122) && campo->tipo == GENCCAMPO_LINEA_EN_BLANCO ? CIERTO : FALSO;
 }
 
 logico_t genccampo_tipo_admite_const(uint32_t tipo) {
-    const TipoCampoDatos* d = datos(tipo, __LINE__);
+    const TipoCampoDatos* d = datos(tipo, 126);
     return d && d->admite_const ? CIERTO : FALSO;
 }
 
 std::string genccampo_texto_tipo(const genccampo_t* campo, logico_t con_asterisco, logico_t es_parametro) {
-    if (!campo_valido(campo, __LINE__)) return "";
-    const TipoCampoDatos* d = datos(campo->tipo, __LINE__);
+    if (!campo_valido(campo, 131)) return "";
+    const TipoCampoDatos* d = datos(campo->tipo, 132);
     if (!d) return "";
     std::string texto = d->texto_c;
     if (size_t p = texto.find("%s"); p != std::string::npos) texto.replace(p, 2, campo->nombre_tipo);
@@ -141,9 +141,9 @@ std::string genccampo_texto_tipo(const genccampo_t* campo, logico_t con_asterisc
 }
 
 logico_t genccampo_abre_collection_xml(const genccampo_t* campo, const char** etiqueta_collection_xml) {
-    if (!campo_valido(campo, __LINE__)) return FALSO;
-    if (!no_nulo(etiqueta_collection_xml, "(etiqueta_collection_xml) != NULL", kEtiqueta, __LINE__)) return FALSO;
-    if (!rol_valido(campo->tipo_collection_xml, __LINE__)) return FALSO;
+    if (!campo_valido(campo, 144)) return FALSO;
+    if (!no_nulo(etiqueta_collection_xml, "(etiqueta_collection_xml) != NULL", kEtiqueta, 145)) return FALSO;
+    if (!rol_valido(campo->tipo_collection_xml, 146)) return FALSO;
     if (campo->tipo_collection_xml != COLLECTION_UNICA && campo->tipo_collection_xml != COLLECTION_PRIMERO)
         return FALSO;
     *etiqueta_collection_xml = campo->etiqueta_collection_xml;
@@ -151,8 +151,8 @@ logico_t genccampo_abre_collection_xml(const genccampo_t* campo, const char** et
 }
 
 logico_t genccampo_cierra_collection_xml(const genccampo_t* campo) {
-    if (!campo_valido(campo, __LINE__)) return FALSO;
-    if (!rol_valido(campo->tipo_collection_xml, __LINE__)) return FALSO;
+    if (!campo_valido(campo, 154)) return FALSO;
+    if (!rol_valido(campo->tipo_collection_xml, 155)) return FALSO;
     return campo->tipo_collection_xml == COLLECTION_UNICA || campo->tipo_collection_xml == COLLECTION_ULTIMO
                ? CIERTO
                : FALSO;

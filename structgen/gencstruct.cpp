@@ -30,7 +30,7 @@ public:
         uint32_t n = num_estructuras(estructuras);
         for (uint32_t i = 0; i < n; ++i) {
             const gencstruct_t* e = estructura(estructuras, i);
-            if (no_nulo(e, "(estructura) != NULL", kEtiqueta, __LINE__)) por_nombre_[e->nombre].push_back(i);
+            if (no_nulo(e, "(estructura) != NULL", kEtiqueta, 33)) por_nombre_[e->nombre].push_back(i);
         }
     }
 
@@ -42,7 +42,7 @@ public:
         if (!e) return r;
         for (uint32_t c = 0, n = num_campos(e); c < n; ++c) {
             const genccampo_t* f = campo(e, c);
-            if (!no_nulo(f, "(campo) != NULL", kEtiqueta, __LINE__)) continue;
+            if (!no_nulo(f, "(campo) != NULL", kEtiqueta, 45)) continue;
             if (genccampo_tipo_requiere_nombre(f->tipo) == FALSO || std::strcmp(f->nombre_tipo, e->nombre) == 0)
                 continue;
             if (auto it = por_nombre_.find(f->nombre_tipo); it != por_nombre_.end())
@@ -63,10 +63,10 @@ std::unordered_set<std::string> nombres_usados(const ArrPunteroConTipo_t* estruc
     std::unordered_set<std::string> r;
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         const gencstruct_t* e = estructura(estructuras, i);
-        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, 66)) continue;
         for (uint32_t c = 0, nc = num_campos(e); c < nc; ++c) {
             const genccampo_t* f = campo(e, c);
-            if (!no_nulo(f, "(campo) != NULL", kEtiqueta, __LINE__)) continue;
+            if (!no_nulo(f, "(campo) != NULL", kEtiqueta, 69)) continue;
             if (genccampo_tipo_requiere_nombre(f->tipo) == FALSO || (comprobar_tipo && f->tipo != tipo)) continue;
             if (std::strcmp(f->nombre_tipo, e->nombre) != 0) r.insert(f->nombre_tipo);
         }
@@ -77,14 +77,14 @@ std::unordered_set<std::string> nombres_usados(const ArrPunteroConTipo_t* estruc
 // A visibility handed to the callers' callbacks: 0 or 1.
 uint32_t visibilidad_callback(uint32_t visibilidad) {
     if (visibilidad == GENCSTRUCT_PUBLICA || visibilidad == GENCSTRUCT_INTERNA) return visibilidad;
-    error_interno("", kEtiqueta, __LINE__);
+    error_interno("", kEtiqueta, 80);
     return GENCSTRUCT_INTERNA;
 }
 
 // The callbacks' kind number of a field, or false (reported) for a kind out of range.
 bool tipo_callback(const genccampo_t* f, uint32_t* tipo) {
     if (f->tipo >= kNumTiposCampo) {
-        error_interno("", kEtiqueta, __LINE__);
+        error_interno("", kEtiqueta, 87);
         return false;
     }
     *tipo = genccampo_datos_tipo(f->tipo)->tipo_callback;
@@ -137,7 +137,7 @@ gencstruct_t* gencstruct_crea(const char* nombre, logico_t es_publica, uint32_t 
         e->campos = *campos;
         *campos = nullptr;
     } else {
-        no_nulo(campos ? *campos : nullptr, "(campos) != NULL", kEtiqueta, __LINE__);
+        no_nulo(campos ? *campos : nullptr, "(campos) != NULL", kEtiqueta, 140);
         e->campos = arr_CreaPunteroConTipo(0);
     }
     return e;
@@ -150,11 +150,11 @@ logico_t i_busca_estructura_que_usa(const ArrPunteroConTipo_t* estructuras, cons
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         if (indice_excluido >= 0 && static_cast<int64_t>(i) == indice_excluido) continue;
         const gencstruct_t* e = estructura(estructuras, i);
-        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, 153)) continue;
         if (std::strcmp(e->nombre, nombre) == 0) continue;
         for (uint32_t c = 0, nc = num_campos(e); c < nc; ++c) {
             const genccampo_t* f = campo(e, c);
-            if (!no_nulo(f, "(campo) != NULL", kEtiqueta, __LINE__)) continue;
+            if (!no_nulo(f, "(campo) != NULL", kEtiqueta, 157)) continue;
             if (genccampo_usa_tipo(f, nombre) == FALSO || (comprobar_tipo && f->tipo != tipo)) continue;
             if (indice_estructura) *indice_estructura = i;
             if (indice_campo) *indice_campo = c;
@@ -184,8 +184,8 @@ QN_EXPORT gencstruct_t* getcstruct_crea_vacio(const char* nombre, logico_t es_pu
 }
 
 QN_EXPORT void gencstruct_destruye(gencstruct_t** estructura) {
-    if (!no_nulo(estructura, "(estructura) != NULL", kEtiqueta, __LINE__)) return;
-    if (!no_nulo(*estructura, "(*estructura) != NULL", kEtiqueta, __LINE__)) return;
+    if (!no_nulo(estructura, "(estructura) != NULL", kEtiqueta, 187)) return;
+    if (!no_nulo(*estructura, "(*estructura) != NULL", kEtiqueta, 188)) return;
     gencstruct_t* e = *estructura;
     libera_texto(&e->nombre);
     libera_texto(&e->etiqueta_xml);
@@ -202,7 +202,7 @@ QN_EXPORT void gencstruct_append_campo(gencstruct_t* estructura, const char* nom
                                        uint32_t tipo_collection_xml, const char* etiqueta_collection_xml,
                                        logico_t ulong_max_cero, const char* valor_defecto, uint32_t tipo_lista_xml,
                                        const char* etiqueta_numeracion_item_xml) {
-    if (!no_nulo(estructura, "(estructura) != NULL", kEtiqueta, __LINE__)) return;
+    if (!no_nulo(estructura, "(estructura) != NULL", kEtiqueta, 205)) return;
     arr_AppendPunteroConTipo(
         estructura->campos,
         genccampo_crea(nombre, tipo, nombre_tipo, es_const, incluye_h, incluye_inl, tolerancia, es_opcional,
@@ -227,7 +227,7 @@ QN_EXPORT void gencstruct_append_campo_etd(gencstruct_t* estructura, const char*
 // uses (depth first, in field order) that are not yet placed or being placed:
 // file-local functions are then defined before their first call.
 QN_EXPORT void gencstruct_ordena_estructuras_para_generar_codigo(ArrPunteroConTipo_t* estructuras) {
-    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__)) return;
+    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, 230)) return;
     const uint32_t n = num_estructuras(estructuras);
     const IndiceUsos indice(estructuras);
     enum Estado : uint8_t { SIN_VISITAR, COLOCANDO, COLOCADA };
@@ -265,13 +265,13 @@ QN_EXPORT void gencstruct_ordena_estructuras_para_generar_codigo(ArrPunteroConTi
 
 QN_EXPORT void gencstruct_configura_automaticamente_funciones_necesarias_segun_proposito(
     ArrPunteroConTipo_t* estructuras, uint32_t proposito) {
-    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__)) return;
+    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, 268)) return;
     const std::unordered_set<std::string> usadas = nombres_usados(estructuras, false, 0);
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         auto* e = static_cast<gencstruct_t*>(arr_GetPunteroConTipo(estructuras, i));
         if (!e) continue;  // reported by nombres_usados
         if (proposito > 1) {
-            error_interno("", kEtiqueta, __LINE__);
+            error_interno("", kEtiqueta, 274);
             continue;
         }
         const bool usada = usadas.count(e->nombre) != 0;
@@ -298,16 +298,16 @@ QN_EXPORT Keymap_t* gencstruct_crea_keymap_getstruc(
     gencstruct_FPtr_crea_por_parametros func_crea_por_parametros,
     gencstruct_FPtr_append_campo_por_parametros func_append_campo_por_parametros) {
     if (!no_nulo(reinterpret_cast<const void*>(func_inicializa_estructuras_getstruc),
-                 "(func_inicializa_estructuras_getstruc) != NULL", kEtiqueta, __LINE__))
+                 "(func_inicializa_estructuras_getstruc) != NULL", kEtiqueta, 301))
         return nullptr;
     Keymap_t* tabla = func_inicializa_estructuras_getstruc();
-    if (!no_nulo(tabla, "(tabla) != NULL", kEtiqueta, __LINE__)) return nullptr;
-    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__)) return tabla;
+    if (!no_nulo(tabla, "(tabla) != NULL", kEtiqueta, 304)) return nullptr;
+    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, 305)) return tabla;
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         const gencstruct_t* e = estructura(estructuras, i);
-        if (!no_nulo(e, "(estructura_gencstruct) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(estructura_gencstruct) != NULL", kEtiqueta, 308)) continue;
         if (!no_nulo(reinterpret_cast<const void*>(func_crea_por_parametros), "(func_crea_por_parametros) != NULL",
-                     kEtiqueta, __LINE__))
+                     kEtiqueta, 310))
             continue;
         void* elemento = func_crea_por_parametros(
             e->es_publica, visibilidad_callback(e->visibilidad_crea), visibilidad_callback(e->visibilidad_destruye),
@@ -317,12 +317,12 @@ QN_EXPORT Keymap_t* gencstruct_crea_keymap_getstruc(
             visibilidad_callback(e->visibilidad_graba_xml), e->genera_iguales,
             visibilidad_callback(e->visibilidad_iguales));
         if (no_nulo(reinterpret_cast<const void*>(func_append_campo_por_parametros),
-                    "(func_append_campo_por_parametros) != NULL", kEtiqueta, __LINE__)) {
+                    "(func_append_campo_por_parametros) != NULL", kEtiqueta, 320)) {
             for (uint32_t c = 0, nc = num_campos(e); c < nc; ++c) {
                 const genccampo_t* f = campo(e, c);
                 uint32_t tipo = 0;
-                if (!no_nulo(f, "(campo) != NULL", kEtiqueta, __LINE__) || !tipo_callback(f, &tipo)) continue;
-                if (f->tipo_lista_xml > 7) error_interno("", kEtiqueta, __LINE__);
+                if (!no_nulo(f, "(campo) != NULL", kEtiqueta, 324) || !tipo_callback(f, &tipo)) continue;
+                if (f->tipo_lista_xml > 7) error_interno("", kEtiqueta, 325);
                 func_append_campo_por_parametros(elemento, tipo, f->nombre_tipo, f->es_const, f->incluye_h,
                                                  f->incluye_inl, f->tolerancia, f->nombre, f->etiqueta_xml,
                                                  f->con_etiqueta_xml, f->es_propiedad_xml,
@@ -337,16 +337,16 @@ QN_EXPORT Keymap_t* gencstruct_crea_keymap_getstruc(
 
 QN_EXPORT ArrPunteroConTipo_t* gencstruct_getcampos_contenidos_en_gencstruct(
     const gencstruct_t* estructura_gencstruct, gencstruct_FPtr_crea_campo_por_parametros func_crea_campo_por_parametros) {
-    if (!no_nulo(estructura_gencstruct, "(estructura_gencstruct) != NULL", kEtiqueta, __LINE__)) return nullptr;
+    if (!no_nulo(estructura_gencstruct, "(estructura_gencstruct) != NULL", kEtiqueta, 340)) return nullptr;
     if (!no_nulo(reinterpret_cast<const void*>(func_crea_campo_por_parametros),
-                 "(func_crea_campo_por_parametros) != NULL", kEtiqueta, __LINE__))
+                 "(func_crea_campo_por_parametros) != NULL", kEtiqueta, 342))
         return nullptr;
     const uint32_t n = num_campos(estructura_gencstruct);
     ArrPunteroConTipo_t* r = arr_CreaPunteroConTipo(0);
     for (uint32_t c = 0; c < n; ++c) {
         const genccampo_t* f = campo(estructura_gencstruct, c);
         uint32_t tipo = 0;
-        if (!no_nulo(f, "(campo) != NULL", kEtiqueta, __LINE__) || !tipo_callback(f, &tipo)) continue;
+        if (!no_nulo(f, "(campo) != NULL", kEtiqueta, 349) || !tipo_callback(f, &tipo)) continue;
         arr_AppendPunteroConTipo(
             r, func_crea_campo_por_parametros(tipo, f->nombre_tipo, f->es_const, f->incluye_h, f->incluye_inl,
                                               f->tolerancia, f->nombre, f->etiqueta_xml, f->con_etiqueta_xml,

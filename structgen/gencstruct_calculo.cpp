@@ -80,7 +80,7 @@ Lineas convierte_array(const gencstruct_t* e) {
 
 QN_EXPORT ArrCADENA_t* gencstruct_genera_codigo_c_calculo(const ArrPunteroConTipo_t* estructuras) {
     Lineas lineas;
-    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiquetaEstructura, __LINE__)) return a_arr_cadena(lineas);
+    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiquetaEstructura, 2083)) return a_arr_cadena(lineas);
     // Names held in an ArrEstructura by a structure of another name, found once.
     std::unordered_set<std::string> en_arrays;
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
@@ -94,7 +94,7 @@ QN_EXPORT ArrCADENA_t* gencstruct_genera_codigo_c_calculo(const ArrPunteroConTip
     }
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         const gencstruct_t* e = estructura(estructuras, i);
-        if (!no_nulo(e, "(estructura) != NULL", kEtiquetaEstructura, __LINE__)) continue;
+        if (!no_nulo(e, "(estructura) != NULL", kEtiquetaEstructura, 2097)) continue;
         anyade_banner(lineas, nombre_base(e->nombre), false, false);
         anyade_funcion(lineas, crea_desde_gemelo(e));
         if (en_arrays.count(e->nombre)) anyade_funcion(lineas, convierte_array(e));

@@ -122,7 +122,7 @@ std::string etiqueta_o_nombre(const genccampo_t* f) {
 // The constant of a list mode 1 to 7; reported and null above 7.
 const char* modo_lista(const genccampo_t* f) {
     if (f->tipo_lista_xml <= 7) return kModosLista[f->tipo_lista_xml];
-    error_interno("", kEtiqueta, __LINE__);
+    error_interno("", kEtiqueta, 3125);
     return nullptr;
 }
 
@@ -204,7 +204,7 @@ std::string linea_subestructura(const gencstruct_t* e, const genccampo_t* f, con
     if (!f->con_etiqueta_xml || nombres.size() < 2) return nombres.at(0) + "(xml, " + miembro + x + ");";
     if (f->tipo == 23 && f->es_campo_estructura_xml_con_propiedades && nombres.size() >= 4) {
         const gencstruct_t* sub = busca_estructura(estructuras, f->nombre_tipo);
-        if (no_nulo(sub, "(estructura_campo) != NULL", kEtiqueta, __LINE__)) {
+        if (no_nulo(sub, "(estructura_campo) != NULL", kEtiqueta, 3207)) {
             Propiedades p = propiedades(sub, v + "->" + nombre_base(f->nombre_tipo), miembro);
             if (!p.nombres.empty())
                 return nombres[p.con_ulong ? 3 : 2] + std::to_string(p.nombres.size()) + "(xml, \"" + g + "\"" +

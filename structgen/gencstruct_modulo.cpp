@@ -8,7 +8,7 @@ using namespace recforge;
 QN_EXPORT ArrCADENA_t* gencstruct_genera_codigo_c(const ArrPunteroConTipo_t* estructuras, const char* nombre_modulo,
                                                   logico_t con_publicas) {
     Lineas lineas;
-    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiquetaEstructura, __LINE__)) return a_arr_cadena(lineas);
+    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiquetaEstructura, 4011)) return a_arr_cadena(lineas);
     includes(estructuras, nombre_modulo, lineas);
     if (con_publicas) seccion_declaraciones(estructuras, true, true, lineas);
     seccion_declaraciones(estructuras, false, false, lineas);
@@ -20,7 +20,7 @@ QN_EXPORT ArrCADENA_t* gencstruct_genera_codigo_c(const ArrPunteroConTipo_t* est
     }
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         const gencstruct_t* e = estructura(estructuras, i);
-        if (!no_nulo(e, "(estructura) != NULL", kEtiquetaEstructura, __LINE__)) continue;
+        if (!no_nulo(e, "(estructura) != NULL", kEtiquetaEstructura, 4023)) continue;
         anyade_banner(lineas, nombre_base(e->nombre), false, false);
         anyade_funcion(lineas, codigo_crea(e));
         anyade_funcion(lineas, codigo_destruye(e));

@@ -159,7 +159,7 @@ std::string nombre_funcion(uint32_t codigo, std::string_view nombre, bool es_int
                                               "imagen_sonIguales", "imagen_lee", "imagen_lee_xml",
                                               "imagen_graba", "imagen_graba_xml", "imagen_dame_imagen_blanco"};
     if (codigo > FUNCION_CREA_DESDE_CALCULO) {
-        error_interno("", kEtiqueta, __LINE__);
+        error_interno("", kEtiqueta, 1162);
         return "";
     }
     if (nombre == "Contorno2D") return kContorno[codigo];
@@ -174,15 +174,15 @@ std::string nombre_funcion(uint32_t codigo, std::string_view nombre, bool es_int
 
 bool es_interna(uint32_t visibilidad) {
     if (visibilidad == GENCSTRUCT_PUBLICA) return false;
-    if (visibilidad != GENCSTRUCT_INTERNA) error_interno("", kEtiqueta, __LINE__);
+    if (visibilidad != GENCSTRUCT_INTERNA) error_interno("", kEtiqueta, 1177);
     return true;
 }
 
 const genccampo_t* campo_valido(const gencstruct_t* e, uint32_t i, bool con_tipo_valido) {
     const genccampo_t* f = campo(e, i);
-    if (!no_nulo(f, "(campo) != NULL", kEtiqueta, __LINE__)) return nullptr;
+    if (!no_nulo(f, "(campo) != NULL", kEtiqueta, 1183)) return nullptr;
     if (con_tipo_valido && f->tipo >= kNumTiposCampo) {
-        error_interno("", kEtiqueta, __LINE__);
+        error_interno("", kEtiqueta, 1185);
         return nullptr;
     }
     return f;
@@ -219,7 +219,7 @@ std::string cabecera_constructor(uint32_t codigo, const gencstruct_t* e, bool en
             break;
         case FUNCION_LEE: parametros = "(const struct quonsave_datos_t *quonsave)"; break;
         case FUNCION_LEE_XML: parametros = "(struct quonfxml_in_t *xml)"; break;
-        default: error_interno("", kEtiqueta, __LINE__); break;
+        default: error_interno("", kEtiqueta, 1222); break;
     }
     return prefijo_constructor(codigo, e, envuelta, interna) + parametros + (envuelta ? ")" : "") + fin;
 }
@@ -273,7 +273,7 @@ void seccion_declaraciones(const ArrPunteroConTipo_t* estructuras, bool publicas
     Lineas s;
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         const gencstruct_t* e = estructura(estructuras, i);
-        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, __LINE__) || (e->es_publica != FALSO) != publicas)
+        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, 1276) || (e->es_publica != FALSO) != publicas)
             continue;
         declaracion_estructura(e, s);
         asegura_linea_en_blanco(s);
@@ -291,7 +291,7 @@ Lineas texto_prototipos(const ArrPunteroConTipo_t* estructuras) {
     Lineas lineas;
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         const gencstruct_t* e = estructura(estructuras, i);
-        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, 1294)) continue;
         std::vector<Lineas> p;  // one prototype each, a constructor head may take several lines
         if (!es_interna(e->visibilidad_crea)) cabecera_crea(p.emplace_back(), e, true, false, ";");
         if (!es_interna(e->visibilidad_destruye)) p.push_back({cabecera_destruye(e, false, ";")});
@@ -325,7 +325,7 @@ void includes(const ArrPunteroConTipo_t* estructuras, const char* modulo, Lineas
     bool alguna_publica = false;
     for (uint32_t i = 0, n = num_estructuras(estructuras); i < n; ++i) {
         const gencstruct_t* e = estructura(estructuras, i);
-        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, 1328)) continue;
         alguna_publica = alguna_publica || e->es_publica != FALSO;
         if (e->genera_lee_graba) inc.anyade("quonsave.h");
         if (e->genera_lee_xml || e->genera_graba_xml) inc.anyade("quonfxml.h");
@@ -349,7 +349,7 @@ void includes(const ArrPunteroConTipo_t* estructuras, const char* modulo, Lineas
             }
             if (genccampo_tipo_es_array(f->tipo)) {
                 if (f->tipo_lista_xml > 7)
-                    error_interno("", kEtiqueta, __LINE__);
+                    error_interno("", kEtiqueta, 1352);
                 else if (f->tipo_lista_xml >= 1)
                     inc.anyade("quonfxml.tlh");
             }
@@ -365,14 +365,14 @@ using namespace recforge;
 
 QN_EXPORT ArrCADENA_t* gencstruct_genera_codigo_tli(const ArrPunteroConTipo_t* estructuras) {
     Lineas lineas;
-    if (no_nulo(estructuras, "(estructuras) != NULL", kEtiquetaEstructura, __LINE__))
+    if (no_nulo(estructuras, "(estructuras) != NULL", kEtiquetaEstructura, 1368))
         seccion_declaraciones(estructuras, true, false, lineas);
     return a_arr_cadena(lineas);
 }
 
 QN_EXPORT ArrCADENA_t* gencstruct_genera_codigo_inl(const ArrPunteroConTipo_t* estructuras) {
     Lineas lineas;
-    if (no_nulo(estructuras, "(estructuras) != NULL", kEtiquetaEstructura, __LINE__))
+    if (no_nulo(estructuras, "(estructuras) != NULL", kEtiquetaEstructura, 1375))
         lineas = texto_prototipos(estructuras);
     return a_arr_cadena(lineas);
 }

@@ -15,7 +15,7 @@ target_sources(recforge_obj PRIVATE gencxml.cpp gencxml_xml.cpp gencxml_enums.cp
 target_link_libraries(recforge_obj PUBLIC LibXml2::LibXml2)
 
 qn_test(gencxml_test
-  SOURCES tests/gencxml_test.cpp tests/gencxml_compila_test.cpp
+  SOURCES tests/gencxml_test.cpp tests/gencxml_compila_test.cpp tests/comun.cpp
   LINK recforge_obj dimp)
 add_dependencies(gencxml_test recforge quonmem qnassert vectkit keymap quondir utilbox sortkit quonio quontxt quonstr)
 target_include_directories(gencxml_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)

@@ -35,7 +35,7 @@ std::string normaliza(std::string t) {
 
 std::string texto_c_schema(uint32_t tipo_schema, const char* nombre_tipo, bool con_blanco) {
     if (tipo_schema >= kNumTiposSchema) {
-        error_interno("", kEtiqueta, __LINE__);
+        error_interno("", kEtiqueta, 38);
         return "";
     }
     const TipoSchemaDatos& d = kTiposSchema[tipo_schema];
@@ -60,14 +60,14 @@ uint32_t codigo_de_tipo(const std::string& tipo, uint32_t max_occurs, std::strin
         if (max_occurs > 1 && c == 3) c = 10;
         return c;
     }
-    error_interno("", kEtiqueta, __LINE__);
+    error_interno("", kEtiqueta, 63);
     nombre_tipo->clear();
     return 0;
 }
 
 uint32_t tipo_campo_de_schema(uint32_t tipo_schema) {
     if (tipo_schema >= kNumTiposSchema) {
-        error_interno("", kEtiqueta, __LINE__);
+        error_interno("", kEtiqueta, 70);
         return 0;
     }
     return kTiposSchema[tipo_schema].tipo_campo;
@@ -104,7 +104,7 @@ i_schema_campo_t* copia_campo(const i_schema_campo_t* o) {
 }
 
 void destruye_campo(i_schema_campo_t** c) {
-    if (!no_nulo(c, "(campo) != NULL", kEtiqueta, __LINE__) || !no_nulo(*c, "(*campo) != NULL", kEtiqueta, __LINE__))
+    if (!no_nulo(c, "(campo) != NULL", kEtiqueta, 107) || !no_nulo(*c, "(*campo) != NULL", kEtiqueta, 107))
         return;
     libera_texto(&(*c)->nombre);
     libera_texto(&(*c)->ref_nombre_struct);
@@ -176,7 +176,7 @@ void marca_envoltorios(ArrPunteroConTipo_t* estructuras) {
         if (e->es_simple_type || num(e->campos) != 1) continue;
         const auto* c = elem<i_schema_campo_t>(e->campos, 0);
         if (c->tipo_lista_xml > 7 || c->tipo_schema > 12) {
-            error_interno("", kEtiqueta, __LINE__);
+            error_interno("", kEtiqueta, 179);
             continue;
         }
         if ((c->tipo_schema == 9 || c->tipo_schema == 10) && c->tipo_lista_xml >= 4) e->es_simple_type = CIERTO;
@@ -199,7 +199,7 @@ void pliega_envoltorios(ArrPunteroConTipo_t* estructuras, bool con_remapeo) {
             if (it == envoltorios.end()) continue;
             if (num(it->second->campos) != 1) {
                 error_interno("arr_NumElemsPunteroST(estructura_simpleType->campos, i_schema_campo_t) == 1",
-                              kEtiqueta, __LINE__);
+                              kEtiqueta, 202);
                 continue;
             }
             i_schema_campo_t* copia = copia_campo(elem<i_schema_campo_t>(it->second->campos, 0));
@@ -245,9 +245,9 @@ void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
     bool en_linea = false;
     if (con_nombre) {
         if (x.existe_propiedad("ref"))
-            error_interno("quonfxml_existe_propiedad_inicio_bloque(xml, \"ref\", NULL) == FALSO", kEtiqueta, __LINE__);
+            error_interno("quonfxml_existe_propiedad_inicio_bloque(xml, \"ref\", NULL) == FALSO", kEtiqueta, 248);
         if (x.propiedad_opcional("type", &tipo)) {
-            if (es_array) error_interno("es_array == FALSO", kEtiqueta, __LINE__);
+            if (es_array) error_interno("es_array == FALSO", kEtiqueta, 250);
             codigo = codigo_de_tipo(tipo, max_occurs, &ref_nombre);
         } else {
             codigo = es_array ? 12 : 11;
@@ -257,12 +257,12 @@ void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
     } else {
         if (!x.propiedad_opcional("ref", &ref_nombre)) {
             // Neither name nor ref: nothing to name the field by.
-            error_interno("existe_ref == CIERTO", kEtiqueta, __LINE__);
+            error_interno("existe_ref == CIERTO", kEtiqueta, 260);
             x.abandona();
             return;
         }
         if (x.existe_propiedad("type"))
-            error_interno("quonfxml_existe_propiedad_inicio_bloque(xml, \"type\", NULL) == FALSO", kEtiqueta, __LINE__);
+            error_interno("quonfxml_existe_propiedad_inicio_bloque(xml, \"type\", NULL) == FALSO", kEtiqueta, 265);
         nombre = ref_nombre;
         codigo = es_array ? 12 : 11;
     }
@@ -273,7 +273,7 @@ void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
             x.lee_inicio(sec ? "xs:sequence" : "xs:choice");
             i_schema_struct_t* e;
             if (auto it = l.por_nombre.find(nombre); it != l.por_nombre.end()) {
-                error_interno("existe == FALSO", kEtiqueta, __LINE__);
+                error_interno("existe == FALSO", kEtiqueta, 276);
                 e = it->second;
             } else {
                 e = crea_struct(nombre.c_str(), choice ? CIERTO : FALSO, CIERTO, nombre.c_str());
@@ -286,7 +286,7 @@ void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
             x.lee_inicio("xs:simpleContent");
             x.lee_inicio("xs:extension");
             std::string base;
-            if (!x.propiedad_opcional("base", &base)) error_interno("existe_base == CIERTO", kEtiqueta, __LINE__);
+            if (!x.propiedad_opcional("base", &base)) error_interno("existe_base == CIERTO", kEtiqueta, 289);
             x.lee_inicio("xs:attribute");
             numeracion = x.propiedad("name");
             x.lee_fin("xs:attribute");
@@ -303,9 +303,9 @@ void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
         anyade_campo(padre, crea_campo(nombre.c_str(), codigo, ref_nombre.c_str(), defecto ? defecto->c_str() : nullptr,
                                        lista, numeracion ? numeracion->c_str() : nullptr));
     } else {
-        if (es_array) error_interno("es_array == FALSO", kEtiqueta, __LINE__);
-        if (defecto) error_interno("valor_defecto == NULL", kEtiqueta, __LINE__);
-        if (numeracion) error_interno("etiqueta_numeracion_item_xml == NULL", kEtiqueta, __LINE__);
+        if (es_array) error_interno("es_array == FALSO", kEtiqueta, 306);
+        if (defecto) error_interno("valor_defecto == NULL", kEtiqueta, 307);
+        if (numeracion) error_interno("etiqueta_numeracion_item_xml == NULL", kEtiqueta, 308);
     }
 }
 
@@ -436,7 +436,7 @@ void lee_elemento2(Lectura2& l, i_schema_struct_t* e, bool es_atributo) {
     bool con_ref = x.propiedad_opcional("ref", &ref);
     if (!con_nombre && !con_ref) {
         // Neither name nor ref: nothing to name the field by.
-        error_interno("(nombre) != NULL", kEtiqueta, __LINE__);
+        error_interno("(nombre) != NULL", kEtiqueta, 439);
         x.abandona();
         return;
     }
@@ -511,7 +511,7 @@ void lee_elemento2(Lectura2& l, i_schema_struct_t* e, bool es_atributo) {
     }
     x.lee_fin(etiqueta);
     if (x.error()) return;
-    if (min_occurs != "0" && min_occurs != "1") error_interno("valor_minOccurs == 1", kEtiqueta, __LINE__);
+    if (min_occurs != "0" && min_occurs != "1") error_interno("valor_minOccurs == 1", kEtiqueta, 514);
     std::string nombre_tipo;
     uint32_t codigo;
     if (tipo == "xs:enum") {
@@ -536,7 +536,7 @@ void lee_elementos(Lectura2& l, i_schema_struct_t* e) {
         if (l.x.error()) return;
         bool es_elemento = l.x.viene("xs:element");
         if (!es_elemento && !l.x.viene("xs:attribute")) return;
-        if (n >= 100) error_interno("num_iteraciones < 100", kEtiqueta, __LINE__);
+        if (n >= 100) error_interno("num_iteraciones < 100", kEtiqueta, 539);
         lee_elemento2(l, e, !es_elemento);
         ++n;
     }
@@ -614,7 +614,7 @@ void lee_tipo_simple(Lectura2& l) {
     std::string base = lee_restriccion(x, &textos);
     x.lee_fin("xs:simpleType");
     if (x.error()) return;
-    if (!textos.empty()) error_interno("con_lista_enum == FALSO", kEtiqueta, __LINE__);
+    if (!textos.empty()) error_interno("con_lista_enum == FALSO", kEtiqueta, 617);
     i_schema_struct_t* e = nueva_struct(l, nombre, "", true);
     e->es_simple_type = CIERTO;
     std::string nombre_tipo;
@@ -641,7 +641,7 @@ void marca_bloques_y_propiedades(ArrPunteroConTipo_t* estructuras) {
             auto* c = elem<i_schema_campo_t>(e->campos, k);
             if (!con_propiedades.count(c->ref_nombre_struct)) continue;
             if (c->es_campo_estructura_xml_con_propiedades)
-                error_interno("campo->es_campo_estructura_xml_con_propiedades == FALSO", kEtiqueta, __LINE__);
+                error_interno("campo->es_campo_estructura_xml_con_propiedades == FALSO", kEtiqueta, 644);
             c->es_campo_estructura_xml_con_propiedades = CIERTO;
         }
     }
@@ -657,7 +657,7 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_estructuras_schema(const char* nombre
         x.lee_inicio("xs:schema");
         while (!x.error() && x.viene("xs:element")) lee_elemento1(l, nullptr);
         x.lee_fin("xs:schema");
-        informa_lectura(x, __LINE__);
+        informa_lectura(x, 660);
     }
     marca_envoltorios(estructuras);
     pliega_envoltorios(estructuras, true);
@@ -666,8 +666,8 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_estructuras_schema(const char* nombre
 
 QN_EXPORT void gencxml_lee_estructuras_schema2(const char* nombre_fichero, ArrPunteroConTipo_t** estructuras,
                                                ArrPunteroConTipo_t** lista_enums) {
-    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__) ||
-        !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, __LINE__))
+    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, 669) ||
+        !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, 670))
         return;
     *estructuras = arr_CreaPunteroConTipo(0);
     *lista_enums = arr_CreaPunteroConTipo(0);
@@ -701,15 +701,15 @@ QN_EXPORT void gencxml_lee_estructuras_schema2(const char* nombre_fichero, ArrPu
             }
         }
         x.lee_fin("xs:schema");
-        informa_lectura(x, __LINE__);
+        informa_lectura(x, 704);
     }
     pliega_envoltorios(*estructuras, false);
     marca_bloques_y_propiedades(*estructuras);
 }
 
 QN_EXPORT void gencxml_destruye_schema_struct(i_schema_struct_t** estructura) {
-    if (!no_nulo(estructura, "(estructura) != NULL", kEtiqueta, __LINE__) ||
-        !no_nulo(*estructura, "(*estructura) != NULL", kEtiqueta, __LINE__))
+    if (!no_nulo(estructura, "(estructura) != NULL", kEtiqueta, 711) ||
+        !no_nulo(*estructura, "(*estructura) != NULL", kEtiqueta, 712))
         return;
     libera_texto(&(*estructura)->nombre);
     libera_texto(&(*estructura)->etiqueta_xml);

@@ -61,7 +61,7 @@ void propiedades_al_principio(i_schema_struct_t* e, const modificador_struct_t* 
     uint32_t num_propiedades = arr_NumElemsCADENA(m->propiedades);
     if (num_propiedades != arr_NumElemsCADENA(m->propiedades_datos)) {
         error_interno("num_propiedades == arr_NumElemsCADENA(modificador_struct->propiedades_datos)", kEtiqueta,
-                      __LINE__);
+                      3064);
         if (arr_NumElemsCADENA(m->propiedades_datos) < num_propiedades)
             num_propiedades = arr_NumElemsCADENA(m->propiedades_datos);
     }
@@ -77,7 +77,7 @@ void aplica_modificadores(ArrPunteroConTipo_t* estructuras, const ArrPunteroConT
     std::unordered_map<std::string, const modificador_struct_t*> mod_por_nombre;
     for (uint32_t i = 0, n = num(modificadores); i < n; ++i) {
         const auto* m = elem<modificador_struct_t>(modificadores, i);
-        if (no_nulo(m, "(modificador_struct) != NULL", kEtiqueta, __LINE__)) mod_por_nombre.emplace(m->nombre, m);
+        if (no_nulo(m, "(modificador_struct) != NULL", kEtiqueta, 3080)) mod_por_nombre.emplace(m->nombre, m);
     }
     for (uint32_t i = 0; i < num(estructuras);) {
         auto* e = elem<i_schema_struct_t>(estructuras, i);
@@ -105,8 +105,8 @@ void aplica_modificadores(ArrPunteroConTipo_t* estructuras, const ArrPunteroConT
         for (uint32_t k = 0, nc = num(m->campos); k < nc; ++k) ++veces[elem<modificador_campo_t>(m->campos, k)->nombre];
         for (const i_schema_campo_t* c : viejos) {
             uint32_t v = veces.count(c->nombre) ? veces[c->nombre] : 0;
-            if (v == 0) informa_campo("Campo SCHEMA no encontrado en MODIFICADOR", e->nombre, c->nombre, __LINE__);
-            else if (v > 1) informa_campo("Campo SCHEMA encontrado dos veces en MODIFICADOR", e->nombre, c->nombre, __LINE__);
+            if (v == 0) informa_campo("Campo SCHEMA no encontrado en MODIFICADOR", e->nombre, c->nombre, 3108);
+            else if (v > 1) informa_campo("Campo SCHEMA encontrado dos veces en MODIFICADOR", e->nombre, c->nombre, 3109);
         }
         ArrPunteroConTipo_t* nuevos = arr_CreaPunteroConTipo(0);
         for (uint32_t k = 0, nc = num(m->campos); k < nc; ++k) {
@@ -116,11 +116,11 @@ void aplica_modificadores(ArrPunteroConTipo_t* estructuras, const ArrPunteroConT
             if (f->es_nuevo) {
                 if (en_schema > 0)
                     informa_campo("Campo MODIFICADOR si que existe en SCHEMA (quitar el atributo new)", e->nombre,
-                                  f->nombre, __LINE__);
+                                  f->nombre, 3119);
             } else if (en_schema != 1) {
                 informa_campo(en_schema == 0 ? "Campo MODIFICADOR no encontrado en SCHEMA"
                                              : "Campo MODIFICADOR encontrado dos veces en SCHEMA",
-                              e->nombre, f->nombre, __LINE__);
+                              e->nombre, f->nombre, 3123);
                 continue;
             }
             if (*f->ref_nombre_struct) {
@@ -134,7 +134,7 @@ void aplica_modificadores(ArrPunteroConTipo_t* estructuras, const ArrPunteroConT
                         continue;
                     }
                 } else if (f->tipo_schema != 6 && f->tipo_schema != 7 && f->tipo_schema != 8) {
-                    error_interno("", kEtiqueta, __LINE__);
+                    error_interno("", kEtiqueta, 3137);
                 }
             }
             if (f->es_nuevo) {
@@ -174,7 +174,7 @@ void aplica_modificadores(ArrPunteroConTipo_t* estructuras, const ArrPunteroConT
         if (existentes.count(m->nombre)) {
             informa(std::string("\n\n") + "Struct MODIFICADOR si que existe en SCHEMA (quitar el atributo new)" +
                         "\n\n" + m->nombre + "\n",
-                    __LINE__);
+                    3177);
             continue;
         }
         i_schema_struct_t* e = crea_struct(m->nombre, FALSO, CIERTO, m->etiqueta_xml);
@@ -254,7 +254,7 @@ ArrPunteroConTipo_t* recforge::gencxml::construye_descripciones(ArrPunteroConTip
                     // The declaration's type name, with or without a prefix.
                     if (en) nombre_tipo = nombre_tipo_enum(en, prefijo_enums);
                     else {
-                        error_interno("", kEtiqueta, __LINE__);
+                        error_interno("", kEtiqueta, 3257);
                         nombre_tipo = c->ref_nombre_struct;
                     }
                 } else if (sin_prefijo) {
@@ -266,7 +266,7 @@ ArrPunteroConTipo_t* recforge::gencxml::construye_descripciones(ArrPunteroConTip
                 } else if (c->tipo_schema == 11 || c->tipo_schema == 12) {
                     nombre_tipo = std::string(prefijo) + "_" + c->ref_nombre_struct + "_t";
                 } else {
-                    error_interno("", kEtiqueta, __LINE__);
+                    error_interno("", kEtiqueta, 3269);
                     nombre_tipo = c->ref_nombre_struct;
                 }
             }
@@ -304,12 +304,12 @@ QN_EXPORT void gencxml_genera_codigo_c(ArrPunteroConTipo_t* estructuras, ArrPunt
                                        ArrCADENA_t** codigo_generado_c_calculo, ArrCADENA_t** codigo_generado_msg,
                                        ArrCADENA_t** codigo_generado_inl_msg, ArrCADENA_t** codigo_generado_c_msg,
                                        ArrCADENA_t** codigo_generado_inl_panel, ArrCADENA_t** codigo_generado_c_panel) {
-    bool ok = no_nulo(codigo_generado_tli, "(codigo_generado_tli) != NULL", kEtiqueta, __LINE__);
-    ok = no_nulo(codigo_generado_inl, "(codigo_generado_inl) != NULL", kEtiqueta, __LINE__) && ok;
-    ok = no_nulo(codigo_generado_c, "(codigo_generado_c) != NULL", kEtiqueta, __LINE__) && ok;
-    ok = no_nulo(codigo_generado_c_calculo, "(codigo_generado_c_calculo) != NULL", kEtiqueta, __LINE__) && ok;
-    if (!ok || !no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__) ||
-        !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, __LINE__))
+    bool ok = no_nulo(codigo_generado_tli, "(codigo_generado_tli) != NULL", kEtiqueta, 3307);
+    ok = no_nulo(codigo_generado_inl, "(codigo_generado_inl) != NULL", kEtiqueta, 3308) && ok;
+    ok = no_nulo(codigo_generado_c, "(codigo_generado_c) != NULL", kEtiqueta, 3309) && ok;
+    ok = no_nulo(codigo_generado_c_calculo, "(codigo_generado_c_calculo) != NULL", kEtiqueta, 3310) && ok;
+    if (!ok || !no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, 3311) ||
+        !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, 3312))
         return;
     ArrPunteroConTipo_t* d =
         construye_descripciones(estructuras, lista_enums, modificadores, proposito, prefijo, prefijo_enums, false);
@@ -337,15 +337,15 @@ QN_EXPORT void gencxml_genera_codigo_etd(const char* nombre_fichero_salida, ArrP
                                          gencstruct_FPtr_crea_por_parametros func_crea_por_parametros,
                                          gencstruct_FPtr_append_campo_por_parametros func_append_campo_por_parametros,
                                          void* dato) {
-    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, __LINE__) ||
-        !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, __LINE__))
+    if (!no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, 3340) ||
+        !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, 3341))
         return;
     ArrPunteroConTipo_t* d = construye_descripciones(estructuras, lista_enums, modificadores, proposito, prefijo, prefijo_enums, true);
     Keymap_t* tabla = gencstruct_crea_keymap_getstruc(d, func_inicializa_estructuras_getstruc, func_crea_por_parametros,
                                                       func_append_campo_por_parametros);
     if (tabla && nombre_fichero_salida) {
         cdir_crea_directorios_fichero(nombre_fichero_salida);
-        FILE* f = f_lc_fopen(nombre_fichero_salida, "w+t", kEtiqueta, __LINE__);
+        FILE* f = f_lc_fopen(nombre_fichero_salida, "w+t", kEtiqueta, 3348);
         if (f) {
             EscritorQuonsave_t* flujo = quonsave_registra_texto_editable(f);
             keymap_nousar_graba(tabla, flujo, dato);

@@ -50,7 +50,7 @@ bool empieza_sin_mayusculas(const std::string& t, const char* inicio) {
 uint32_t num_valores(const schema_enum_t* e) {
     uint32_t n = arr_NumElemsCADENA(e->textos);
     if (n != arr_NumElemsULong(e->valores)) {
-        error_interno("num_valores == arr_NumElemsLong(schema_enum->valores)", kEtiqueta, __LINE__);
+        error_interno("num_valores == arr_NumElemsLong(schema_enum->valores)", kEtiqueta, 1053);
         if (arr_NumElemsULong(e->valores) < n) n = arr_NumElemsULong(e->valores);
     }
     return n;
@@ -155,10 +155,10 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_lista_enums_schema(const char* nombre
                 valor_repetido = valor_repetido || valor(e, i) == v;
             }
             if (texto_repetido)
-                error_interno("arr_ExisteCADENA(schema_enum->textos, texto_enum, NULL) == FALSO", kEtiqueta, __LINE__);
+                error_interno("arr_ExisteCADENA(schema_enum->textos, texto_enum, NULL) == FALSO", kEtiqueta, 1158);
             if (valor_repetido)
                 error_interno("arr_ExisteLong(schema_enum->valores, valor_enum, NULL, NULL) == FALSO", kEtiqueta,
-                              __LINE__);
+                              1161);
             arr_AppendCADENA(e->textos, texto.c_str());
             arr_AppendULong(e->valores, static_cast<uint32_t>(v));
         }
@@ -166,13 +166,13 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_lista_enums_schema(const char* nombre
     }
     x.lee_fin("LISTE");
     if (x.error())
-        error_interno_msg("quonfxml_error_xml_lectura(xml, NULL) == FALSO", kEtiqueta, __LINE__, x.mensaje().c_str());
+        error_interno_msg("quonfxml_error_xml_lectura(xml, NULL) == FALSO", kEtiqueta, 1169, x.mensaje().c_str());
     return lista;
 }
 
 QN_EXPORT void gencxml_destruye_schema_enum(schema_enum_t** schema_enum) {
-    if (!no_nulo(schema_enum, "(schema_enum) != NULL", kEtiqueta, __LINE__) ||
-        !no_nulo(*schema_enum, "(*schema_enum) != NULL", kEtiqueta, __LINE__))
+    if (!no_nulo(schema_enum, "(schema_enum) != NULL", kEtiqueta, 1174) ||
+        !no_nulo(*schema_enum, "(*schema_enum) != NULL", kEtiqueta, 1175))
         return;
     libera_texto(&(*schema_enum)->nombre);
     libera_texto(&(*schema_enum)->texto);
@@ -191,7 +191,7 @@ QN_EXPORT ArrCADENA_t* gencxml_genera_codigo_c_lista_enums(const ArrPunteroConTi
     }
     for (uint32_t i = 0; i < n; ++i) {
         const auto* e = elem<schema_enum_t>(lista_enums, i);
-        if (!no_nulo(e, "(schema_enum) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(schema_enum) != NULL", kEtiqueta, 1194)) continue;
         l.push_back("enum " + nombre_tipo_enum(e, prefijo));
         l.push_back("{");
         std::vector<std::string> nombres = nombres_valores(e, prefijo);
@@ -216,9 +216,9 @@ QN_EXPORT void gencxml_genera_codigo_msg_lista_enums(const ArrPunteroConTipo_t* 
                                                      ArrCADENA_t** codigo_generado_msg,
                                                      ArrCADENA_t** codigo_generado_inl,
                                                      ArrCADENA_t** codigo_generado_c) {
-    bool ok = no_nulo(codigo_generado_msg, "(codigo_generado_msg) != NULL", kEtiqueta, __LINE__);
-    ok = no_nulo(codigo_generado_inl, "(codigo_generado_inl) != NULL", kEtiqueta, __LINE__) && ok;
-    ok = no_nulo(codigo_generado_c, "(codigo_generado_c) != NULL", kEtiqueta, __LINE__) && ok;
+    bool ok = no_nulo(codigo_generado_msg, "(codigo_generado_msg) != NULL", kEtiqueta, 1219);
+    ok = no_nulo(codigo_generado_inl, "(codigo_generado_inl) != NULL", kEtiqueta, 1220) && ok;
+    ok = no_nulo(codigo_generado_c, "(codigo_generado_c) != NULL", kEtiqueta, 1221) && ok;
     if (!ok) return;
     Lineas msg, inl, c;
     // Message entries of the call: code by text, and the codes taken.
@@ -227,7 +227,7 @@ QN_EXPORT void gencxml_genera_codigo_msg_lista_enums(const ArrPunteroConTipo_t* 
     std::unordered_set<std::string> codigos;
     for (uint32_t i = 0, n = num(lista_enums); i < n; ++i) {
         const auto* e = elem<schema_enum_t>(lista_enums, i);
-        if (!no_nulo(e, "(schema_enum) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(schema_enum) != NULL", kEtiqueta, 1230)) continue;
         std::string proto = "const char *" + nombre_funcion(prefijo_funciones, "texto", e) + "(enum " +
                             nombre_tipo_enum(e, prefijo_enums) + " tipo)";
         inl.push_back(proto + ";");
@@ -269,13 +269,13 @@ QN_EXPORT void gencxml_genera_codigo_panel_lista_enums(const ArrPunteroConTipo_t
                                                        const char* prefijo_panel, const char* prefijo_funciones_texto,
                                                        const char* prefijo_enums, ArrCADENA_t** codigo_generado_inl,
                                                        ArrCADENA_t** codigo_generado_c) {
-    bool ok = no_nulo(codigo_generado_inl, "(codigo_generado_inl) != NULL", kEtiqueta, __LINE__);
-    ok = no_nulo(codigo_generado_c, "(codigo_generado_c) != NULL", kEtiqueta, __LINE__) && ok;
+    bool ok = no_nulo(codigo_generado_inl, "(codigo_generado_inl) != NULL", kEtiqueta, 1272);
+    ok = no_nulo(codigo_generado_c, "(codigo_generado_c) != NULL", kEtiqueta, 1273) && ok;
     if (!ok) return;
     Lineas inl, c;
     for (uint32_t i = 0, n = num(lista_enums); i < n; ++i) {
         const auto* e = elem<schema_enum_t>(lista_enums, i);
-        if (!no_nulo(e, "(schema_enum) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(schema_enum) != NULL", kEtiqueta, 1278)) continue;
         const std::string tipo = nombre_tipo_enum(e, prefijo_enums);
         std::string proto = "struct Panel_t *" + nombre_funcion(prefijo_panel, "panel", e) + "(enum " + tipo + " *tipo)";
         inl.push_back(proto + ";");
@@ -308,13 +308,13 @@ QN_EXPORT void gencxml_nousar_recorre_lista_enums(const ArrPunteroConTipo_t* lis
                                                   gencxml_FPtr_append_enum_a_saco func_append_enum_a_saco,
                                                   gencxml_FPtr_append_valor_enum_a_saco func_append_valor_enum_a_saco) {
     bool ok = no_nulo(reinterpret_cast<void*>(func_append_enum_a_saco), "(func_append_enum_a_saco) != NULL", kEtiqueta,
-                      __LINE__);
+                      1311);
     ok = no_nulo(reinterpret_cast<void*>(func_append_valor_enum_a_saco), "(func_append_valor_enum_a_saco) != NULL",
-                 kEtiqueta, __LINE__) && ok;
+                 kEtiqueta, 1313) && ok;
     if (!ok) return;
     for (uint32_t i = 0, n = num(lista_enums); i < n; ++i) {
         const auto* e = elem<schema_enum_t>(lista_enums, i);
-        if (!no_nulo(e, "(schema_enum) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(schema_enum) != NULL", kEtiqueta, 1317)) continue;
         void* manejador = nullptr;
         func_append_enum_a_saco(dato, e->nombre, &manejador);
         for (uint32_t k = 0, nv = num_valores(e); k < nv; ++k)

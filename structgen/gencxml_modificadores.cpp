@@ -23,8 +23,8 @@ std::string recorta(const std::string& t) {
 }
 
 void destruye_campo_mod(modificador_campo_t** c) {
-    if (!no_nulo(c, "(modificador_campo) != NULL", kEtiqueta, __LINE__) ||
-        !no_nulo(*c, "(*modificador_campo) != NULL", kEtiqueta, __LINE__))
+    if (!no_nulo(c, "(modificador_campo) != NULL", kEtiqueta, 2026) ||
+        !no_nulo(*c, "(*modificador_campo) != NULL", kEtiqueta, 2027))
         return;
     libera_texto(&(*c)->nombre);
     libera_texto(&(*c)->rename);
@@ -72,7 +72,7 @@ uint32_t lee_texto_tipo(const std::string& texto, std::string* nombre_tipo) {
             return 12;
         }
     }
-    error_interno("", kEtiqueta, __LINE__);
+    error_interno("", kEtiqueta, 2075);
     return 0;
 }
 
@@ -86,7 +86,7 @@ QN_EXPORT void gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras(
     w.inicio_bloque("ESTRUCTURAS", {});
     for (uint32_t i = 0, n = num(estructuras); i < n; ++i) {
         const auto* e = elem<i_schema_struct_t>(estructuras, i);
-        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, 2089)) continue;
         w.saltos_linea(2);
         w.comentario(e->nombre);
         w.inicio_bloque(e->es_union ? "union" : "struct", {{"name", e->nombre}});
@@ -94,7 +94,7 @@ QN_EXPORT void gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras(
             const auto* c = elem<i_schema_campo_t>(e->campos, k);
             Atributos a = {{"name", c->nombre}, {"type", texto_c_schema(c->tipo_schema, c->ref_nombre_struct, false)}};
             if (c->tipo_lista_xml != 0) {
-                if (c->tipo_lista_xml > 7) error_interno("", kEtiqueta, __LINE__);
+                if (c->tipo_lista_xml > 7) error_interno("", kEtiqueta, 2097);
                 else a.emplace_back("numerado_por", c->etiqueta_numeracion_item_xml ? c->etiqueta_numeracion_item_xml : "");
             }
             if (c->tiene_valor_defecto && c->valor_defecto) a.emplace_back("default", c->valor_defecto);
@@ -106,7 +106,7 @@ QN_EXPORT void gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras(
     std::string mensaje;
     if (!w.genera_fichero(nombre_fichero_salida) || !xml::lectura_correcta(nombre_fichero_salida, &mensaje))
         error_interno_msg("quonfxml_error_test_lectura(nombre_fichero_salida, NULL, NULL) == FALSO", kEtiqueta,
-                          __LINE__, mensaje.c_str());
+                          2109, mensaje.c_str());
 }
 
 namespace {
@@ -190,8 +190,8 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_modificadores_struct(const char* nomb
                         ++n;
                     }
                 }
-                if (n == 0) error_interno("num_campos_en_collection > 0", kEtiqueta, __LINE__);
-                else if (no_nulo(ultimo, "(campo_ultimo) != NULL", kEtiqueta, __LINE__))
+                if (n == 0) error_interno("num_campos_en_collection > 0", kEtiqueta, 2193);
+                else if (no_nulo(ultimo, "(campo_ultimo) != NULL", kEtiqueta, 2194))
                     ultimo->tipo_collection_xml = n == 1 ? 1 : 4;
                 x.lee_fin("collection");
             } else {
@@ -206,13 +206,13 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_modificadores_struct(const char* nomb
     }
     x.lee_fin("ESTRUCTURAS");
     if (x.error())
-        error_interno_msg("quonfxml_error_xml_lectura(xml, NULL) == FALSO", kEtiqueta, __LINE__, x.mensaje().c_str());
+        error_interno_msg("quonfxml_error_xml_lectura(xml, NULL) == FALSO", kEtiqueta, 2209, x.mensaje().c_str());
     return lista;
 }
 
 QN_EXPORT void gencxml_destruye_modificador_struct(modificador_struct_t** modificador_struct) {
-    if (!no_nulo(modificador_struct, "(modificador_struct) != NULL", kEtiqueta, __LINE__) ||
-        !no_nulo(*modificador_struct, "(*modificador_struct) != NULL", kEtiqueta, __LINE__))
+    if (!no_nulo(modificador_struct, "(modificador_struct) != NULL", kEtiqueta, 2214) ||
+        !no_nulo(*modificador_struct, "(*modificador_struct) != NULL", kEtiqueta, 2215))
         return;
     modificador_struct_t* m = *modificador_struct;
     libera_texto(&m->nombre);
@@ -227,13 +227,13 @@ QN_EXPORT void gencxml_nousar_recorre_modificadores(const ArrPunteroConTipo_t* m
                                                     gencxml_FPtr_append_struct_a_saco func_append_struct_a_saco,
                                                     gencxml_FPtr_append_campo_struct_a_saco func_append_campo_struct_a_saco) {
     bool ok = no_nulo(reinterpret_cast<void*>(func_append_struct_a_saco), "(func_append_struct_a_saco) != NULL",
-                      kEtiqueta, __LINE__);
+                      kEtiqueta, 2230);
     ok = no_nulo(reinterpret_cast<void*>(func_append_campo_struct_a_saco), "(func_append_campo_struct_a_saco) != NULL",
-                 kEtiqueta, __LINE__) && ok;
+                 kEtiqueta, 2232) && ok;
     if (!ok) return;
     for (uint32_t i = 0, n = num(modificadores); i < n; ++i) {
         const auto* m = elem<modificador_struct_t>(modificadores, i);
-        if (!no_nulo(m, "(modificador_struct) != NULL", kEtiqueta, __LINE__)) continue;
+        if (!no_nulo(m, "(modificador_struct) != NULL", kEtiqueta, 2236)) continue;
         // The block's tag with its properties, as an XML start tag reads them.
         std::string etiqueta = m->etiqueta_xml;
         for (uint32_t k = 0, np = arr_NumElemsCADENA(m->propiedades); k < np; ++k) {

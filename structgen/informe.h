@@ -13,6 +13,14 @@ namespace recforge {
 inline constexpr const char* kEtiquetaCampo = "genccampo (RECFORGE.DLL)";
 inline constexpr const char* kEtiquetaEstructura = "gencstruct (RECFORGE.DLL)";
 
+// Every report carries a fixed line number, written as a literal at its call
+// and never derived from where the call stands now. A label shared by several
+// source files keeps its numbers apart by thousands: gencstruct.cpp below
+// 1000 (gencstruct_fuente.cpp 401), gencstruct_texto.cpp 1000s,
+// gencstruct_calculo.cpp 2000s, gencstruct_lee.cpp 3000s,
+// gencstruct_modulo.cpp 4000s; gencxml.cpp below 1000, gencxml_enums.cpp
+// 1000s, gencxml_modificadores.cpp 2000s, gencxml_codigo.cpp 3000s.
+
 // Reports `texto` unless `valor` is not null; gives whether it is not null.
 template <typename T>
 inline bool no_nulo(const T* valor, const char* texto, const char* etiqueta, int32_t linea) {

@@ -1,42 +1,23 @@
 // From a header to C: the declarations of a header become a description whose
 // generated module compiles as C11 against the C headers of the base libraries.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "cdecl_apoyo.h"
+#include "comun.h"
 #include "qntest.h"
 #include "quontxt/quontxt.h"
 #include "gencstruct.h"
 #include "recforge.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace cdecl_prueba;
 namespace fs = std::filesystem;
 
-int ejecuta(const std::vector<std::string>& argumentos, const std::string& salida) {
-    std::vector<char*> argv;
-    for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&acciones, 1, 2);
-    pid_t pid = 0;
-    int r = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acciones);
-    if (r != 0) return -1;
-    int estado = 0;
-    if (waitpid(pid, &estado, 0) != pid) return -1;
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-}
+using prueba_comun::ejecuta;
 
 class CDeclCompila : public ConInformes {};
 

@@ -1,43 +1,23 @@
 // The C text generated for the all-kinds module compiles as C11 against the
 // C headers of the base libraries, and runs: create, copy and destroy of every
 // member with no block left behind.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "comun.h"
 #include "fixture.h"
 #include "qntest.h"
 #include "ronda.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace prueba;
 namespace fs = std::filesystem;
 
-// Runs a program by its argument vector, its output into `salida`; gives its exit status.
-int ejecuta(const std::vector<std::string>& argumentos, const std::string& salida) {
-    std::vector<char*> argv;
-    for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&acciones, 1, 2);
-    pid_t pid = 0;
-    int r = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acciones);
-    if (r != 0) return -1;
-    int estado = 0;
-    if (waitpid(pid, &estado, 0) != pid) return -1;
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-}
+using prueba_comun::ejecuta;
 
 void escribe(const fs::path& fichero, const std::vector<std::string>& lineas) {
     std::ofstream(fichero, std::ios::binary) << une(lineas);

@@ -1,9 +1,6 @@
 // The module code from one schema compiles as C11, and a document written by
 // the purpose-0 writer is read by the purpose-1 reader into a record equal to
 // the original and written back byte for byte the same.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,31 +8,15 @@
 
 #include "apoyo.h"
 #include "gencxml.h"
+#include "comun.h"
 #include "qntest.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace prueba;
 namespace fs = std::filesystem;
 
-int ejecuta(const std::vector<std::string>& argumentos, const std::string& salida) {
-    std::vector<char*> argv;
-    for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&acciones, 1, 2);
-    pid_t pid = 0;
-    int r = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acciones);
-    if (r != 0) return -1;
-    int estado = 0;
-    if (waitpid(pid, &estado, 0) != pid) return -1;
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-}
+using prueba_comun::ejecuta;
 
 const char* kEsquema = R"(<?xml version="1.0"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">

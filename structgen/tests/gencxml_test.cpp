@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "apoyo.h"
+#include "comun.h"
 #include "gencxml.h"
 #include "qntest.h"
 #include "utilbox/utilbox.h"
@@ -838,24 +839,7 @@ TEST_F(Gencxml, EditableTextStreamWritesOneValueALine) {
 }
 
 TEST(GencxmlExports, TheSixteenAreExported) {
-    const std::vector<std::string> nombres = {
-        "gencxml_destruye_modificador_struct",
-        "gencxml_destruye_schema_enum",
-        "gencxml_destruye_schema_struct",
-        "gencxml_genera_codigo_c",
-        "gencxml_genera_codigo_c_estructuras",
-        "gencxml_genera_codigo_c_lista_enums",
-        "gencxml_genera_codigo_etd",
-        "gencxml_genera_codigo_msg_lista_enums",
-        "gencxml_genera_codigo_panel_lista_enums",
-        "gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras",
-        "gencxml_lee_estructuras_schema",
-        "gencxml_lee_estructuras_schema2",
-        "gencxml_lee_lista_enums_schema",
-        "gencxml_lee_modificadores_struct",
-        "gencxml_nousar_recorre_lista_enums",
-        "gencxml_nousar_recorre_modificadores",
-    };
+    const std::vector<std::string>& nombres = prueba_comun::exportados_gencxml();
     ASSERT_EQ(nombres.size(), 16u);
     std::vector<std::string> todos = qntest::dynamic_symbols(qntest::dll_dir() + "/librecforge.so");
     std::vector<std::string> gencxml;

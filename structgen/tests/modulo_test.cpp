@@ -1,6 +1,7 @@
 // The module C text, the calculation twins, the exports and bad input.
 #include <fstream>
 
+#include "comun.h"
 #include "fixture.h"
 #include "qntest.h"
 
@@ -162,24 +163,10 @@ TEST(RecforgeExports, ExactlyTheSixtyTwoFunctions) {
         "gencstruct_genera_codigo_tli",
         "gencstruct_getcampos_contenidos_en_gencstruct",
         "gencstruct_ordena_estructuras_para_generar_codigo",
-        "gencxml_destruye_modificador_struct",
-        "gencxml_destruye_schema_enum",
-        "gencxml_destruye_schema_struct",
-        "gencxml_genera_codigo_c",
-        "gencxml_genera_codigo_c_estructuras",
-        "gencxml_genera_codigo_c_lista_enums",
-        "gencxml_genera_codigo_etd",
-        "gencxml_genera_codigo_msg_lista_enums",
-        "gencxml_genera_codigo_panel_lista_enums",
-        "gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras",
-        "gencxml_lee_estructuras_schema",
-        "gencxml_lee_estructuras_schema2",
-        "gencxml_lee_lista_enums_schema",
-        "gencxml_lee_modificadores_struct",
-        "gencxml_nousar_recorre_lista_enums",
-        "gencxml_nousar_recorre_modificadores",
-        "getcstruct_crea_vacio",
     };
+    const std::vector<std::string>& gencxml = prueba_comun::exportados_gencxml();
+    esperado.insert(esperado.end(), gencxml.begin(), gencxml.end());
+    esperado.push_back("getcstruct_crea_vacio");
     ASSERT_EQ(esperado.size(), 62u);
     EXPECT_EQ(qntest::dynamic_symbols(qntest::dll_dir() + "/librecforge.so"), esperado);
 }
