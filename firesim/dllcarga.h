@@ -30,3 +30,7 @@ void dllcarga_pon_carpetas(const char* windows, const char* sistema, const char*
 // ("register <path>", "run <command>", "font <path>").
 const std::vector<std::string>& dllcarga_operaciones(void);
 void dllcarga_borra_operaciones(void);
+
+// The install steps of FDS and Smokeview into the folder "fds" beside the
+// program; the result of the last step.
+extern "C" QN_EXPORT uint32_t quonfds_instala_programa(void);

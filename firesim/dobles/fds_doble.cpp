@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         else
             std::fprintf(out, "  %4zu  %s  No Activation\n", i + 1, devs[i].id.c_str());
     }
-    std::fprintf(out, "\nSTOP: FDS completed successfully\n");
+    std::fprintf(out, "\n Time Stepping Wall Clock Time (s):      0.01\n\nSTOP: FDS completed successfully\n");
     std::fclose(out);
     for (auto* f : csv) std::fclose(f);
     return 0;

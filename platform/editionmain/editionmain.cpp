@@ -7,6 +7,7 @@
 
 #include "common/qntypes.h"
 #include "common/resultado_principal.h"
+#include "fuego.h"
 #include "itemprint.h"
 #include "quonmsgs/quonmsgs.h"
 #include "sortkit/sortkit.h"
@@ -44,5 +45,8 @@ QN_EXPORT int32_t editionmain_FuncionPrincipal(const AcadOrde_t* partidas) {
         }
     }
     std::fflush(stdout);
+    // After the items, the fire simulation of the demonstration building (its
+    // outcome is printed; it does not change the result).
+    fuego_simulacion_demo();
     return fallo ? 1 : qn_resultado_principal();
 }
