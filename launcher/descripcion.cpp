@@ -1,7 +1,7 @@
 #include "descripcion.h"
 
 #include "langmsg/langmsg.h"
-#include "programa.h"
+#include "crea_programa.h"
 #include "quonmsgs/quonmsgs.h"
 #include "quonstr/quonstr.h"
 #include "sortkit/sortkit.h"

@@ -1,4 +1,4 @@
-#include "programa.h"
+#include "crea_programa.h"
 
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"

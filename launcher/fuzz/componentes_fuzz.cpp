@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "programa.h"
+#include "crea_programa.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
 #include "sortkit/sortkit.h"

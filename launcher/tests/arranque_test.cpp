@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(Arranque, CommandLineTail) {
+TEST(Startup, CommandLineTail) {
     const std::pair<const char16_t*, const char16_t*> casos[] = {
         {u"\"C:\\QUON Ingenieros\\launcher.exe\"   /a b", u"/a b"},
         {u"launcher.exe", u""},
@@ -37,7 +37,7 @@ TEST(Arranque, CommandLineTail) {
 
 // The program part that GetCommandLineW writes ends where the program path ends,
 // whatever quotes and backslashes the path holds.
-TEST(Arranque, ProgramPartEndsWhereTheProgramPathEnds) {
+TEST(Startup, ProgramPartEndsWhereTheProgramPathEnds) {
     const char16_t* const rutas[] = {u"/qn/stage/launcher", u"/qn/st\"age/launcher", u"/qn/a b/\"\"/launcher",
                                      u"/qn/dir\\",         u"/qn/x\\\"y/launcher", u"\"",
                                      u"\\\\\"\\"};
@@ -47,19 +47,19 @@ TEST(Arranque, ProgramPartEndsWhereTheProgramPathEnds) {
     }
 }
 
-TEST(Arranque, ShowStateComesFromTheStartupInformationWhenSet) {
+TEST(Startup, ShowStateComesFromTheStartupInformationWhenSet) {
     EXPECT_EQ(estado_ventana(STARTUPINFOW{0, 0, 3}), 10);
     EXPECT_EQ(estado_ventana(STARTUPINFOW{0, STARTF_USESHOWWINDOW, 3}), 3);
     EXPECT_EQ(estado_ventana(STARTUPINFOW{0, STARTF_USESHOWWINDOW, 0}), 0);
 }
 
-TEST(Arranque, NonZeroResultNeverBecomesStatusZero) {
+TEST(Startup, NonZeroResultNeverBecomesStatusZero) {
     const std::pair<int32_t, int> casos[] = {{0, 0},     {1, 1},     {255, 255},     {256, 255},
                                              {512, 255}, {-1, 255},  {INT32_MIN, 255}, {INT32_MAX, 255}};
     for (auto [r, s] : casos) EXPECT_EQ(estado_salida(r), s) << r;
 }
 
-TEST(Arranque, InstallerFieldsLayout) {
+TEST(Startup, InstallerFieldsLayout) {
     const CamposInstalador c = campos_instalador();
     EXPECT_EQ(std::u16string(c.version), u">>>version>>>R<<<version<<<");
     EXPECT_EQ(std::u16string(c.modo), u">>>modo>>>0<<<modo<<<");
@@ -77,7 +77,7 @@ TEST(Arranque, InstallerFieldsLayout) {
     EXPECT_EQ(instalar.substr(110), u"<<<directorio_instalar<<<" + std::u16string(1, u'\0'));
 }
 
-TEST(Arranque, ListBuilders) {
+TEST(Startup, ListBuilders) {
     ArrCADENA_t* f = crea_lista_fabricantes();
     ASSERT_EQ(arr_NumElemsCADENA(f), 1u);
     EXPECT_STREQ(arr_GetCADENA(f, 0), "brixwall");
@@ -96,7 +96,7 @@ TEST(Arranque, ListBuilders) {
 }
 
 // The 25 arguments of the main loop, from the launcher started in the staged tree.
-TEST(Arranque, MainLoopArguments) {
+TEST(Startup, MainLoopArguments) {
     ASSERT_EQ(chdir(qntest::stage_dir().c_str()), 0);
     EXPECT_FALSE(qntest::is_loaded("editionmain"));
     int instancia = 0;

@@ -3,7 +3,7 @@
 #include "ayuda.h"
 #include "informes.h"
 #include "modulos.h"
-#include "programa.h"
+#include "crea_programa.h"
 
 using ayuda::Bloque;
 using qntest::Informe;
@@ -16,7 +16,7 @@ const Informe kCabezaFinal{"cad_es_subcadena_final(bloque, \">>>>>\") == CIERTO"
 const Informe kColaInicial{"cad_es_subcadena_inicial(bloque, \"<<<<<\") == CIERTO", kProgcomp, 46};
 const Informe kColaFinal{"cad_es_subcadena_final(bloque, \"<<<<<\") == CIERTO", kProgcomp, 47};
 
-class Componentes : public qntest::StagedModuleTest {
+class ComponentList : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
@@ -36,14 +36,14 @@ protected:
     ArrULong_t* fechas_ = nullptr;
 };
 
-TEST_F(Componentes, WellFormedBlockGivesNamesWithTheirDates) {
+TEST_F(ComponentList, WellFormedBlockGivesNamesWithTheirDates) {
     lee(ayuda::bloque("launcher", {"launcher", "libicy_tarif.so", "libopt_zv.so"}, {10, 20, 4294967295u}));
     EXPECT_TRUE(qntest::toma_informes().empty());
     EXPECT_EQ(ayuda::nombres(nombres_), (std::vector<std::string>{"launcher", "libicy_tarif.so", "libopt_zv.so"}));
     EXPECT_EQ(ayuda::valores(fechas_), (std::vector<uint32_t>{10, 20, 4294967295u}));
 }
 
-TEST_F(Componentes, EmptyListStillReadsTheTail) {
+TEST_F(ComponentList, EmptyListStillReadsTheTail) {
     lee(ayuda::bloque("uninstall", {}, {}));
     EXPECT_TRUE(qntest::toma_informes().empty());
     ASSERT_NE(nombres_, nullptr);
@@ -60,9 +60,9 @@ struct CasoMarcas {
 
 void PrintTo(const CasoMarcas& c, std::ostream* os) { *os << c.nombre; }
 
-class Marcas : public Componentes, public testing::WithParamInterface<CasoMarcas> {};
+class ComponentMarkers : public ComponentList, public testing::WithParamInterface<CasoMarcas> {};
 
-TEST_P(Marcas, MarkersAreCheckedAndTheBlockReadOn) {
+TEST_P(ComponentMarkers, MarkersAreCheckedAndTheBlockReadOn) {
     const CasoMarcas& c = GetParam();
     Bloque b;
     b.cadena(c.cabeza).u32(1).u32(7).cadena("launcher").cadena(c.cola);
@@ -73,7 +73,7 @@ TEST_P(Marcas, MarkersAreCheckedAndTheBlockReadOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Marcas,
+    Cases, ComponentMarkers,
     testing::Values(CasoMarcas{"HeadIsOnlyTheMarker", ">>>>>", "<<<<<<<<<<", {}},
                     CasoMarcas{"OtherProgramInsideTheMarkers", ">>>>>uninstall>>>>>", "<<<<<launcher<<<<<", {}},
                     CasoMarcas{"HeadWithoutOpening", ">>>>launcher>>>>>", "<<<<<launcher<<<<<", {kCabezaInicial}},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A block cut anywhere is read without reading past its end, and without
 // passing a missing name on: the names read so far are kept.
-TEST_F(Componentes, TruncatedBlockAtEveryLength) {
+TEST_F(ComponentList, TruncatedBlockAtEveryLength) {
     const Bloque entero = ayuda::bloque("launcher", {"a.so", "b.so", "launcher"}, {1, 2, 3});
     for (size_t n = 0; n < entero.size(); ++n) {
         Bloque b = entero;
@@ -107,7 +107,7 @@ const Informe kNombreFueraDeOrden{"strcmp(nombre_anterior, nombre) < 0", kProgco
 
 // Every stored name keeps its own date: a name that is missing, repeated or out
 // of order is reported and dropped together with its date.
-TEST_F(Componentes, EveryStoredNameKeepsItsOwnDate) {
+TEST_F(ComponentList, EveryStoredNameKeepsItsOwnDate) {
     struct Caso {
         const char* nombre;
         Bloque bloque;
@@ -138,7 +138,7 @@ TEST_F(Componentes, EveryStoredNameKeepsItsOwnDate) {
     }
 }
 
-TEST_F(Componentes, CountBeyondTheBlockAllocatesNothingForIt) {
+TEST_F(ComponentList, CountBeyondTheBlockAllocatesNothingForIt) {
     Bloque b;
     b.cadena(">>>>>launcher>>>>>").u32(0xFFFFFFFFu).u32(1);
     lee(b);
@@ -147,7 +147,7 @@ TEST_F(Componentes, CountBeyondTheBlockAllocatesNothingForIt) {
     EXPECT_FALSE(qntest::toma_informes().empty());
 }
 
-TEST_F(Componentes, NullOutAddressesAreReportedAndNothingLeaks) {
+TEST_F(ComponentList, NullOutAddressesAreReportedAndNothingLeaks) {
     const Bloque b = ayuda::bloque("launcher", {"launcher"}, {5});
     FicheroMemoria_t f = b.fichero();
     lee_componentes(&f, nullptr, &fechas_);

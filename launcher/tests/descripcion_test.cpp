@@ -24,7 +24,7 @@ const std::u16string kGl =
     u"Tarifex da construción. Inclúe prezos descompostos, instruccións para a redacción do Manual de Uso e "
     u"Mantenemiento do Edificio e información comercial sobre produtos de fabricantes.";
 
-class Descripcion : public qntest::StagedModuleTest {
+class DescriptionRecord : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(Descripcion, LauncherNamesInEverySlot) {
+TEST_F(DescriptionRecord, LauncherNamesInEverySlot) {
     Programa_t* p = crea_programa_lanzador();
     EXPECT_TRUE(qntest::toma_informes().empty());
     const char16_t* esperados[14] = {
@@ -62,7 +62,7 @@ TEST_F(Descripcion, LauncherNamesInEverySlot) {
 }
 
 // The description is the current language's text; the names do not change with it.
-TEST_F(Descripcion, LauncherDescriptionFollowsTheCurrentLanguage) {
+TEST_F(DescriptionRecord, LauncherDescriptionFollowsTheCurrentLanguage) {
     const std::pair<int32_t, const std::u16string*> casos[] = {
         {IDIOMA_CASTELLANO, &kEs}, {IDIOMA_FRANCES, &kFr},  {IDIOMA_BRASILEIRO, &kPt}, {IDIOMA_PORTUGUES, &kPt},
         {IDIOMA_CATALAN, &kCa},    {IDIOMA_GALLEGO, &kGl},  {IDIOMA_BULGARO, &kEs},    {IDIOMA_ITALIANO, &kEs},
@@ -77,7 +77,7 @@ TEST_F(Descripcion, LauncherDescriptionFollowsTheCurrentLanguage) {
     }
 }
 
-TEST_F(Descripcion, LauncherPictureIconAndFiles) {
+TEST_F(DescriptionRecord, LauncherPictureIconAndFiles) {
     Programa_t* p = crea_programa_lanzador();
     ASSERT_TRUE(imagen_probe_valida(p->imagen));
     EXPECT_EQ(imagen_probe_tipo(p->imagen), IMAGEN_TIPO_BMP);
@@ -110,7 +110,7 @@ void producto_tarifex_dos_puntos(TextosIdioma_t* t) {
     for (auto& s : t->textos) s = u"Tarifex..";
 }
 
-TEST_F(Descripcion, DisplayNameDropsOneFinalPointOnly) {
+TEST_F(DescriptionRecord, DisplayNameDropsOneFinalPointOnly) {
     char16_t* a = nombre_idioma(u"Brixwall", producto_tarifex_punto, IDIOMA_CASTELLANO);
     EXPECT_EQ(std::u16string(a), u"Tarifex. Productos Brixwall");
     char16_t* b = nombre_idioma(u"Brixwall", producto_tarifex_dos_puntos, IDIOMA_FRANCES);

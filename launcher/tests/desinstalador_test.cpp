@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(Desinstalador, RecordPassesEveryCheck) {
+TEST(Uninstaller, RecordPassesEveryCheck) {
     qnassert_probe_eco(FALSO);
     qntest::toma_informes();
     const int64_t vivos = quonmem_probe_bloques_vivos();
@@ -47,7 +47,7 @@ TEST(Desinstalador, RecordPassesEveryCheck) {
     EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos);
 }
 
-TEST(Desinstalador, InstallerFields) {
+TEST(Uninstaller, InstallerFields) {
     const CamposInstalador c = campos_instalador();
     EXPECT_EQ(std::u16string(c.version), u">>>version>>> <<<version<<<");
     EXPECT_EQ(std::u16string(c.instalador), u">>>instalador>>>No<<<instalador<<<");
@@ -56,7 +56,7 @@ TEST(Desinstalador, InstallerFields) {
 }
 
 // The 25 arguments of the main loop, as the uninstaller passes them.
-TEST(Desinstalador, MainLoopArguments) {
+TEST(Uninstaller, MainLoopArguments) {
     char antes[4096];
     ASSERT_NE(getcwd(antes, sizeof antes), nullptr);
     int instancia = 0;

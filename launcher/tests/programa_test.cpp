@@ -7,7 +7,7 @@
 #include "descripcion.h"
 #include "informes.h"
 #include "modulos.h"
-#include "programa.h"
+#include "crea_programa.h"
 
 using qntest::Informe;
 
@@ -35,7 +35,7 @@ struct Argumentos {
     Argumentos() { nombres.fill(u"Tarifex. Productos Brixwall"); }
 };
 
-class Programa : public qntest::StagedModuleTest {
+class ProgramRecord : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
         qnassert_probe_eco(FALSO);
@@ -169,7 +169,7 @@ const std::vector<Caso>& casos() {
     return c;
 }
 
-TEST_F(Programa, EveryCheckReportsItsTextAndLine) {
+TEST_F(ProgramRecord, EveryCheckReportsItsTextAndLine) {
     for (const Caso& c : casos()) {
         Argumentos a;
         c.cambia(a);
@@ -177,7 +177,7 @@ TEST_F(Programa, EveryCheckReportsItsTextAndLine) {
     }
 }
 
-TEST_F(Programa, EachDisplayNameIsCheckedOnItsOwnLine) {
+TEST_F(ProgramRecord, EachDisplayNameIsCheckedOnItsOwnLine) {
     const char* const ranuras[14] = {"Castellano", "Frances", "Brasileiro", "Portugues", "Catalan",
                                      "Italiano",   "Argentino", "Mexicano", "Ingles",    "Gallego",
                                      "Bulgaro",    "Rumano",  "Chino",      "Aleman"};
@@ -197,12 +197,12 @@ TEST_F(Programa, EachDisplayNameIsCheckedOnItsOwnLine) {
     }
 }
 
-TEST_F(Programa, NullRecordReportsOnlyItsAbsence) {
+TEST_F(ProgramRecord, NullRecordReportsOnlyItsAbsence) {
     comprueba_programa(nullptr);
     EXPECT_EQ(qntest::toma_informes(), (std::vector<Informe>{{"(programa) != NULL", kPrograma, 78}}));
 }
 
-TEST_F(Programa, RecordKeepsCopiesAndStoresTheRestUnchanged) {
+TEST_F(ProgramRecord, RecordKeepsCopiesAndStoresTheRestUnchanged) {
     std::u16string nombre = u"Tarifex. Produits Brixwall";
     std::string base = "launcher";
     Argumentos a;
