@@ -92,3 +92,5 @@ if(QN_BENCHMARKS)
   add_dependencies(fdsres_bench ${QNFDS_EDIFICIO_LIBS} ${QNFDS_EJEC_LIBS} quonfile quonmath utilbox scenetree planegeom
     scenegeom)
 endif()
+add_dependencies(fds_ejecucion_test qn_fds_locale)
+target_compile_definitions(fds_ejecucion_test PRIVATE QN_FDS_LOCPATH="${CMAKE_BINARY_DIR}/locale")

@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -246,6 +247,29 @@ TEST_F(Lector, NumbersAreReadWhateverTheLocale) {
         {"1e999", HUGE_VAL}, {"1e-999", 0.}, {"--1", 0.}, {"\t7.25\n", 7.25},
     };
     for (const auto& c : casos) EXPECT_DOUBLE_EQ(qnfdsres_atof(c.texto), c.valor) << c.texto;
+}
+
+TEST_F(Lector, NumbersAndFilesUnderACommaLocale) {
+    ASSERT_EQ(setenv("LOCPATH", QN_FDS_LOCPATH, 1), 0);
+    ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr) << "locale es_ES.UTF-8 not found in " << QN_FDS_LOCPATH;
+    EXPECT_DOUBLE_EQ(std::strtod("45,2", nullptr), 45.2);  // the locale is in force
+    EXPECT_DOUBLE_EQ(qnfdsres_atof("45.2"), 45.2);
+    EXPECT_DOUBLE_EQ(qnfdsres_atof("45,2"), 45.);
+    std::string d = carpeta("coma");
+    escribe(d + "/project.out", kOut);
+    escribe(d + "/project_devc.csv", kDevc);
+    {
+        Resultados res(d);
+        const qnfdsres_punto_t* p = qnfdsres_punto(res.r, 0, 0);
+        ASSERT_NE(p, nullptr);
+        EXPECT_DOUBLE_EQ(arr_GetPunto3D(p->puntos, 0).z, 2.9);
+        EXPECT_DOUBLE_EQ(arr_GetDouble(p->tiempos_en_caso_de_activacion, 0), 45.2);
+        ArrCADENA_t* t = qnfdsres_textos_info_punto(res.r, 0, 0);
+        ASSERT_GE(arr_NumElemsCADENA(t), 2u);
+        EXPECT_STREQ(arr_GetCADENA(t, 1), "A|La activaci\xF3n del sensor se produce en <b>t = 45.2 s</b>.");
+        arr_DestruyeCADENA(&t);
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(Lector, ChartValuesAndUnits) {
