@@ -184,10 +184,12 @@ protected:
     }
 };
 
-TEST(DetailforgeExports, ExactlyTheTwelveOperations) {
+TEST(DetailforgeExports, ExactlyItsTwentyThreeOperations) {
     std::vector<std::string> esperados = {
         "detailforge_append_listado_variantes_generadas",
+        "detailforge_codigo_variantes_existentes",
         "detailforge_crea_ficheros_variantes",
+        "detailforge_dame_dwgs_variante",
         "detailforge_dame_nombre_del_fuente_dado_fichero_de_cabecera",
         "detailforge_es_fichero_de_cabecera_externa_generado",
         "detailforge_es_fichero_fuente",
@@ -197,6 +199,15 @@ TEST(DetailforgeExports, ExactlyTheTwelveOperations) {
         "detailforge_es_fichero_usado",
         "detailforge_fichero_para_generacion",
         "detailforge_ficheros_generados",
+        "detailforge_genera_archivo_de_test",
+        "detailforge_listas_dame_nombre_del_fuente_dado_fichero_de_cabecera",
+        "detailforge_listas_es_fichero_de_cabecera_externa_generado",
+        "detailforge_listas_es_fichero_fuente",
+        "detailforge_listas_es_fichero_generado",
+        "detailforge_listas_es_fichero_para_generacion",
+        "detailforge_listas_es_fichero_usado",
+        "detailforge_listas_fichero_para_generacion",
+        "detailforge_listas_ficheros_generados",
         "detalforge_path_detalles_generados",
     };
     EXPECT_EQ(qntest::dynamic_symbols(qntest::dll_dir() + "/libdetailforge.so"), esperados);

@@ -230,6 +230,14 @@ QN_EXPORT char* detaildraw_llamada_detalle_constructivo(const ModeloDetalle_t*, 
     return cad_copia_cadena(s.c_str());
 }
 
+QN_EXPORT char* detaildraw_llamada_detalle_constructivo_de_test(const ModeloDetalle_t* m, const char* codigo,
+                                                                uint32_t n, const uint32_t* o, const uint32_t* e) {
+    if (!codigo) return nullptr;
+    std::string s = std::string(m ? "" : "/* no structure */ ") + "test_" + codigo + "_estructura_detalle(" +
+                    une(n, o) + ";" + une(n, e) + ")";
+    return cad_copia_cadena(s.c_str());
+}
+
 QN_EXPORT void detaildraw_append_listado_variante_generada(const ModeloDetalle_t*, uint32_t n, const uint32_t* o,
                                                            const uint32_t* e, const DxfDatos_t* dgz, double ex,
                                                            double ey, ObjetoTexto_t* t) {

@@ -51,6 +51,11 @@ void detaildraw_genera_definicion_defines_desde_dwg(FicheroTexto_t* f, const Dib
 char* detaildraw_llamada_detalle_constructivo(const ModeloDetalle_t* modelo, const char* codigo,
                                               uint32_t num_parametros, const uint32_t* opciones,
                                               const uint32_t* elegidas);
+// New text: the call of a variant's test (the structure of the code and the
+// variant); null without a code.
+char* detaildraw_llamada_detalle_constructivo_de_test(const ModeloDetalle_t* modelo, const char* codigo,
+                                                      uint32_t num_parametros, const uint32_t* opciones,
+                                                      const uint32_t* elegidas);
 // Listing entries, appended to the text object.
 void detaildraw_append_listado_variante_generada(const ModeloDetalle_t* modelo, uint32_t num_parametros,
                                                  const uint32_t* opciones, const uint32_t* elegidas,

@@ -27,6 +27,7 @@
 #include "quondir/quondir.h"
 #include "quonio/quonio.h"
 #include "quonstr/quonstr.h"
+#include "francia.h"
 #include "quontxt/quontxt.h"
 #include "treefiles/treefiles.h"
 #include "utilbox/utilbox.h"
@@ -274,7 +275,10 @@ int ejecuta(const Opciones& o) {
             continue;
         }
         uint32_t transformado = 0;
-        ArrPunteroConTipo_t* arr = trabajos(f.dir, f.proyecto.c_str(), nf, &transformado, nullptr, nullptr, nullptr);
+        ArrPunteroConTipo_t* arr = trabajos(f.dir, f.proyecto.c_str(), nf, &transformado,
+                                            reinterpret_cast<void*>(fncptr_stedarbc_lee_arbol_capitulos_francia),
+                                            reinterpret_cast<void*>(fncptr_frarbcap_destruye),
+                                            reinterpret_cast<void*>(fncptr_frarbcap_codigo_partidas_francia));
         uint32_t informes = qnassert_probe_num_informes() - antes;
         if (!arr || informes) {
             informa_fallo("list of " + path_fuente, informes, arr ? 0 : -1);

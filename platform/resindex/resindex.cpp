@@ -1,6 +1,12 @@
 // Registries of non-editable generated files.
+#include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "qnassert/qnassert.h"
 
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
@@ -22,7 +28,69 @@ struct RegistroRecursos_t {
     DestruyeElementoRecurso_t destruye = nullptr;
     std::map<std::string, Entrada> entradas;  // byte order
     uint32_t leidos = 0;
+    // A registry of constant generated resources.
+    bool constante = false;
+    std::unordered_map<std::string_view, CreaGenerado_t> generados;
+    std::vector<std::pair<const char*, CreaGenerado_t>> orden;  // insertion order, for the probe
 };
+
+namespace {
+constexpr const char* kEtiqueta = "resindex (RESINDEX.DLL)";
+std::vector<std::pair<const char*, CreaGenerado_t>> vivos(const RegistroRecursos_t* r) {
+    std::vector<std::pair<const char*, CreaGenerado_t>> v;
+    for (const auto& e : r->orden) {
+        auto it = r->generados.find(e.first);
+        if (it != r->generados.end() && it->first.data() == e.first) v.push_back(e);
+    }
+    return v;
+}
+}  // namespace
+
+QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_generado_const(void) {
+    auto* r = new RegistroRecursos_t;
+    r->constante = true;
+    return r;
+}
+
+QN_EXPORT void resindex_nousar_anyade_generado_const(RegistroRecursos_t* r, const char* clave, CreaGenerado_t crea) {
+    if (!r || !clave || !crea || !r->constante) {
+        error_interno("registro != NULL && clave != NULL && crea != NULL", kEtiqueta, 60);
+        return;
+    }
+    if (!r->generados.emplace(clave, crea).second) {
+        error_interno_msg("La clave ya existe", kEtiqueta, 64, clave);
+        return;
+    }
+    r->orden.emplace_back(clave, crea);
+}
+
+QN_EXPORT void resindex_nousar_destruye_recurso(RegistroRecursos_t* r, const char* clave) {
+    if (!r || !clave) return;
+    if (r->constante) {
+        r->generados.erase(clave);
+        return;
+    }
+    auto it = r->entradas.find(clave);
+    if (it == r->entradas.end()) return;
+    if (it->second.elemento && r->destruye) r->destruye(&it->second.elemento);
+    ficssafe_destruye(&it->second.fuente);
+    arr_DestruyePunteroConTipo(&it->second.fuentes, destruye_fuente);
+    r->entradas.erase(it);
+}
+
+QN_EXPORT uint32_t resindex_probe_num_entradas(const RegistroRecursos_t* r) {
+    return r ? static_cast<uint32_t>(vivos(r).size()) : 0;
+}
+QN_EXPORT const char* resindex_probe_clave_i(const RegistroRecursos_t* r, uint32_t i) {
+    if (!r) return nullptr;
+    auto v = vivos(r);
+    return i < v.size() ? v[i].first : nullptr;
+}
+QN_EXPORT CreaGenerado_t resindex_probe_crea_i(const RegistroRecursos_t* r, uint32_t i) {
+    if (!r) return nullptr;
+    auto v = vivos(r);
+    return i < v.size() ? v[i].second : nullptr;
+}
 
 QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_ficheros_no_editables(const char* unidad, ListaClavesRecursos_t lista,
                                                                          RecSafe_t** creador,
@@ -42,7 +110,20 @@ QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_ficheros_no_editables(const c
 }
 
 QN_EXPORT void* resindex_nousar_get(RegistroRecursos_t* r, const char* clave) {
-    if (!r || !clave) return nullptr;
+    if (!r || !clave) {
+        error_interno("registro != NULL && clave != NULL", kEtiqueta, 120);
+        return nullptr;
+    }
+    if (r->constante) {
+        auto g = r->generados.find(clave);
+        if (g == r->generados.end()) {
+            error_interno_msg("No existe el recurso", kEtiqueta, 126, clave);
+            return nullptr;
+        }
+        const FicheroMemoria_t* m = g->second();
+        if (!m) error_interno_msg("No se pudo crear el recurso", kEtiqueta, 130, clave);
+        return const_cast<FicheroMemoria_t*>(m);
+    }
     auto it = r->entradas.find(clave);
     if (it == r->entradas.end()) return nullptr;
     Entrada& e = it->second;
@@ -59,6 +140,14 @@ QN_EXPORT ArrCADENA_t* resindex_nousar_codigos_comenzando_por(const RegistroRecu
     ArrCADENA_t* a = arr_CreaCADENA(0);
     if (!r) return a;
     std::string p = prefijo ? prefijo : "";
+    if (r->constante) {
+        std::vector<std::string_view> claves;
+        for (const auto& [k, c] : r->generados)
+            if (k.substr(0, p.size()) == p) claves.push_back(k);
+        std::sort(claves.begin(), claves.end());
+        for (auto k : claves) arr_AppendCADENA(a, std::string(k).c_str());
+        return a;
+    }
     for (auto it = r->entradas.lower_bound(p); it != r->entradas.end() && it->first.compare(0, p.size(), p) == 0; ++it)
         arr_AppendCADENA(a, it->first.c_str());
     return a;

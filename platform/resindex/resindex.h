@@ -16,6 +16,9 @@ struct RegistroRecursos_t;
 
 typedef AcadOrde_t* (*ListaClavesRecursos_t)(void);
 typedef void (*DestruyeElementoRecurso_t)(void** elemento);
+struct FicheroMemoria_t;
+// The creator of a constant generated resource.
+typedef const FicheroMemoria_t* (*CreaGenerado_t)(void);
 
 extern "C" {
 // Takes the creator pair (the caller's pointer is cleared).
@@ -28,6 +31,21 @@ void* resindex_nousar_get(RegistroRecursos_t* registro, const char* clave);
 // New array of the keys that begin with the prefix, in order.
 ArrCADENA_t* resindex_nousar_codigos_comenzando_por(const RegistroRecursos_t* registro, const char* prefijo);
 void resindex_nousar_destruye(RegistroRecursos_t** registro);
+
+// Registry of constant generated resources: each key (the caller's text, kept
+// and not copied) bound to a creator that is called at every get of the key.
+// A get of a key the registry lacks, or whose creator gives null, reports and
+// gives null.
+RegistroRecursos_t* resindex_nousar_crea_generado_const(void);
+void resindex_nousar_anyade_generado_const(RegistroRecursos_t* registro, const char* clave, CreaGenerado_t crea);
+// Removes the entry of the key (nothing for an unknown key).
+void resindex_nousar_destruye_recurso(RegistroRecursos_t* registro, const char* clave);
+
+// Probe of a registry of constant resources: its entries in the order of
+// insertion (removed ones left out).
+uint32_t resindex_probe_num_entradas(const RegistroRecursos_t* registro);
+const char* resindex_probe_clave_i(const RegistroRecursos_t* registro, uint32_t i);
+CreaGenerado_t resindex_probe_crea_i(const RegistroRecursos_t* registro, uint32_t i);
 
 // Probe: elements made so far, the drive name, and an entry's source (null
 // before its first get).

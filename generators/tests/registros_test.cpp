@@ -1,0 +1,518 @@
+// The registry sources of the detail generator: the file classes, the 44 jobs,
+// the texts of the detail-structure and drawing registries over a fixture
+// list with a French tree stub, and the operations on built registries; and
+// resindex's registries of constant generated resources.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/stgenera.h"
+#include "gencore.h"
+#include "informes.h"
+#include "qntest.h"
+#include "qnassert/qnassert.h"
+#include "quondir/quondir.h"
+#include "quonstr/quonstr.h"
+#include "quontxt/quontxt.h"
+#include "resindex/resindex.h"
+#include "sortkit/sortkit.h"
+#include "support.h"
+#include "treefiles/treefiles.h"
+#include "utilbox/utilbox.h"
+#include "vectkit/vectkit.h"
+
+typedef void* (*LeeArbol_t)(int32_t);
+typedef void (*DestruyeArbol_t)(void**);
+typedef ArrCADENA_t* (*CodigoFrancia_t)(const void*, const char*);
+
+extern "C" {
+logico_t detailforge_listas_es_fichero_para_generacion(uint32_t, const char*, const NombreFichero_t*, logico_t*);
+logico_t detailforge_listas_es_fichero_generado(const NombreFichero_t*);
+logico_t detailforge_listas_es_fichero_usado(const NombreFichero_t*, logico_t*);
+logico_t detailforge_listas_es_fichero_fuente(const NombreFichero_t*);
+logico_t detailforge_listas_es_fichero_de_cabecera_externa_generado(const NombreFichero_t*);
+NombreFichero_t* detailforge_listas_dame_nombre_del_fuente_dado_fichero_de_cabecera(const NombreFichero_t*);
+ArrPunteroConTipo_t* detailforge_listas_ficheros_generados(uint32_t, const char*, const NombreFichero_t*, uint32_t*,
+                                                           LeeArbol_t, DestruyeArbol_t, CodigoFrancia_t);
+NombreFichero_t* detailforge_listas_fichero_para_generacion(uint32_t, const char*, const NombreFichero_t*, uint32_t*,
+                                                           char**, NombreFichero_t**);
+void detailforge_dame_dwgs_variante(const char*, RegistroRecursos_t*, const FicheroMemoria_t**,
+                                    const FicheroMemoria_t**, const FicheroMemoria_t**);
+AcadOrde_t* detailforge_codigo_variantes_existentes(const RegistroRecursos_t*, const char*);
+void detailforge_genera_archivo_de_test(const char*, RegistroRecursos_t*, const char*, const char*, const char*,
+                                        logico_t*);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using qntest::toma_informes;
+
+std::vector<int32_t> lineas(const std::vector<qntest::Informe>& informes) {
+    std::vector<int32_t> r;
+    for (const auto& i : informes) r.push_back(i.linea);
+    return r;
+}
+
+struct Nombre {
+    NombreFichero_t* p;
+    explicit Nombre(const std::string& s) : p(nomsfich_crea(s.c_str())) {}
+    ~Nombre() { nomsfich_destruye(&p); }
+};
+
+std::string completo(const NombreFichero_t* f) {
+    char* n = f ? nomsfich_nombre_completo(f) : nullptr;
+    std::string s = n ? n : "";
+    quonstr_destruye(&n);
+    return s;
+}
+
+// The French tree stub: QAB020 goes to ETC040, nothing else has a code.
+int g_arboles_vivos = 0;
+int g_arbol;
+void* lee_arbol(int32_t) {
+    ++g_arboles_vivos;
+    return &g_arbol;
+}
+void destruye_arbol(void** a) {
+    if (a && *a == &g_arbol) --g_arboles_vivos;
+    if (a) *a = nullptr;
+}
+ArrCADENA_t* codigo_francia(const void*, const char* codigo) {
+    ArrCADENA_t* r = arr_CreaCADENA(0);
+    if (std::string(codigo) == "QAB020") arr_AppendCADENA(r, "ETC040");
+    return r;
+}
+
+void destruye_unico(void** p) { adfunico_destruye(reinterpret_cast<AdFUnico_t**>(p)); }
+void graba_unico(EscritorQuonsave_t* e, const void* u) {
+    adfunico_graba_sin_fecha(e, static_cast<const AdFUnico_t*>(u));
+}
+
+class Registros : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qnassert_probe_eco(FALSO);
+        qnassert_probe_borra();
+        adpaths_pon_raiz(tmp_.path().c_str());
+    }
+    void TearDown() override {
+        qnassert_probe_borra();
+        qnassert_probe_eco(CIERTO);
+    }
+    // The list of detail sources, as the framework's list writer saves it.
+    void lista(const std::vector<std::string>& fuentes) {
+        fs::create_directories(tmp_ / "0/recursos");
+        ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
+        for (const auto& f : fuentes) arr_AppendPunteroConTipo(arr, adfunico_crea(19, f.substr(0, 3).c_str(), f.c_str(), 0));
+        FILE* f = std::fopen((tmp_ / "0/recursos/bpdetailshapes.lis").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        EscritorQuonsave_t* e = quonsave_registra_bin_escritura(f);
+        quonsave_escribe_uchar(e, 1);
+        quonsave_escribe_bool(e, FALSO);
+        quonsave_escribe_arr_punteros(e, arr, graba_unico);
+        EXPECT_TRUE(quonsave_libera_escritura(&e));
+        std::fclose(f);
+        arr_DestruyePunteroConTipo(&arr, destruye_unico);
+    }
+    // Runs the 44 jobs; the texts by file name.
+    std::vector<std::pair<std::string, std::string>> genera(LeeArbol_t l = lee_arbol, DestruyeArbol_t d = destruye_arbol,
+                                                            CodigoFrancia_t c = codigo_francia) {
+        Nombre lis("bpdetailshapes.lis");
+        uint32_t transformado = 9;
+        ArrPunteroConTipo_t* arr = detailforge_listas_ficheros_generados(0, "recursos", lis.p, &transformado, l, d, c);
+        std::vector<std::pair<std::string, std::string>> r;
+        EXPECT_NE(arr, nullptr);
+        if (!arr) return r;
+        EXPECT_EQ(transformado, 0u);
+        std::string fuente = tmp_ / "0/recursos/bpdetailshapes.lis";
+        for (uint32_t i = 0, n = arr_NumElemsPunteroConTipo(arr); i < n; ++i) {
+            auto* st = static_cast<stgenera_t*>(arr_GetPunteroConTipo(arr, i));
+            std::string proyecto = st->proyecto, nombre = completo(st->fichero);
+            uint32_t dir = st->dir_fuente;
+            uint16_t version = st->version;
+            EXPECT_EQ(dir, 0u);
+            EXPECT_EQ(st->ficheros_usados ? arr_NumElemsPunteroConTipo(st->ficheros_usados) : 0u, 0u);
+            std::string destino = tmp_ / ("0/" + proyecto + "/" + nombre);
+            fs::create_directories(fs::path(destino).parent_path());
+            FicheroTexto_t* f = ctxt_abre_escritura(destino.c_str());
+            EscribeFichero_t escribe = st->funcEscribe_fichero;
+            escribe(fuente.c_str(), destino.c_str(), f);
+            EXPECT_TRUE(ctxt_cierra(&f));
+            r.emplace_back(proyecto + " " + std::to_string(version) + " " + nombre, gentest::lee(destino));
+        }
+        for (uint32_t i = 0, n = arr_NumElemsPunteroConTipo(arr); i < n; ++i) {
+            auto* st = static_cast<stgenera_t*>(arr_GetPunteroConTipo(arr, i));
+            stgenera_destruye(&st);
+        }
+        arr_DestruyePunteroConTipo(&arr, nullptr);
+        return r;
+    }
+    gentest::Carpeta tmp_;
+};
+
+const char* const kSeparador = "\n/* ------------------------------------------------------------ */\n\n";
+
+std::string parte_h(const std::string& nn) {
+    return "\nvoid plotcatalog" + nn + "_append_recursos_existentes_esp(resindex(FicheroMemoria_t) *recursos_existentes);\n"
+           "\nvoid plotcatalog" + nn + "_append_recursos_existentes_fra(resindex(FicheroMemoria_t) *recursos_existentes);\n";
+}
+
+TEST(DetailforgeListas, FileClasses) {
+    struct Caso {
+        const char* fichero;
+        bool generado, cabecera;
+        std::vector<int32_t> informes;
+    } const casos[] = {
+        {"PLOTCATALOG.GEC", true, false, {}},   {"plotcatalog07.geh", true, true, {}},
+        {"detailshapes.GEH", true, true, {}},   {"detailshapes.gec", true, false, {}},
+        {"plotcatalog19.gec", true, false, {}}, {"plotcatalog.gec3", false, false, {}},
+        {"detailshapes.c", false, false, {}},   {"plotcatalog20.gec", true, false, {3571}},
+        {"plotcatalogxy.geh", true, true, {3564}}, {"catalog07.gec", false, false, {}},
+        {"plotcatalog07.c", false, false, {}},
+    };
+    qnassert_probe_eco(FALSO);
+    qnassert_probe_borra();
+    for (const auto& c : casos) {
+        Nombre f(c.fichero);
+        EXPECT_EQ(detailforge_listas_es_fichero_generado(f.p) != FALSO, c.generado) << c.fichero;
+        EXPECT_EQ(lineas(toma_informes()), c.informes) << c.fichero;
+        EXPECT_EQ(detailforge_listas_es_fichero_fuente(f.p) != FALSO, c.generado) << c.fichero;
+        EXPECT_EQ(detailforge_listas_es_fichero_de_cabecera_externa_generado(f.p) != FALSO, c.cabecera) << c.fichero;
+        toma_informes();
+        logico_t servidor = FALSO;
+        EXPECT_EQ(detailforge_listas_es_fichero_usado(f.p, &servidor), FALSO);
+    }
+    struct Fuente {
+        uint32_t dir;
+        const char* proyecto;
+        const char* fichero;
+        bool es;
+    } const fuentes[] = {{0, "recursos", "bpdetailshapes.lis", true}, {0, "RECURSOS", "BPDETAILSHAPES.LIS", true},
+                         {1, "recursos", "bpdetailshapes.lis", false}, {0, "recurso", "bpdetailshapes.lis", false},
+                         {0, "recursos", "bpdetailshapes.lst", false}};
+    for (const auto& c : fuentes) {
+        Nombre f(c.fichero);
+        logico_t servidor = FALSO;
+        EXPECT_EQ(detailforge_listas_es_fichero_para_generacion(c.dir, c.proyecto, f.p, &servidor) != FALSO, c.es);
+        EXPECT_EQ(servidor, CIERTO);
+    }
+    Nombre lis("bpdetailshapes.lis");
+    EXPECT_EQ(detailforge_listas_es_fichero_para_generacion(0, "recursos", lis.p, nullptr), CIERTO);
+    EXPECT_EQ(lineas(toma_informes()), std::vector<int32_t>{4116});
+
+    Nombre h("plotcatalog03.geh"), c("plotcatalog03.gec");
+    NombreFichero_t* g = detailforge_listas_dame_nombre_del_fuente_dado_fichero_de_cabecera(h.p);
+    EXPECT_EQ(completo(g), "plotcatalog03.gec");
+    nomsfich_destruye(&g);
+    EXPECT_TRUE(toma_informes().empty());
+    g = detailforge_listas_dame_nombre_del_fuente_dado_fichero_de_cabecera(c.p);
+    EXPECT_EQ(completo(g), "plotcatalog03.gec");
+    nomsfich_destruye(&g);
+    EXPECT_EQ(lineas(toma_informes()), std::vector<int32_t>{4244});
+    qnassert_probe_eco(CIERTO);
+}
+
+TEST(DetailforgeListas, TraceBackGivesItsOwnCopy) {
+    qnassert_probe_eco(FALSO);
+    qnassert_probe_borra();
+    Nombre g("plotcatalog05.gec");
+    uint32_t dir = 9;
+    char* proyecto = nullptr;
+    NombreFichero_t* fichero = nullptr;
+    NombreFichero_t* r = detailforge_listas_fichero_para_generacion(0, "plotcatalog.dlx", g.p, &dir, &proyecto, &fichero);
+    EXPECT_EQ(dir, 0u);
+    EXPECT_STREQ(proyecto, "recursos");
+    EXPECT_EQ(completo(fichero), "bpdetailshapes.lis");
+    EXPECT_EQ(completo(r), "bpdetailshapes.lis");
+    EXPECT_NE(r, fichero);
+    EXPECT_TRUE(toma_informes().empty());
+    nomsfich_destruye(&r);
+    nomsfich_destruye(&fichero);
+    quonstr_destruye(&proyecto);
+    Nombre otro("detailshapes.c");
+    r = detailforge_listas_fichero_para_generacion(0, "x", otro.p, nullptr, nullptr, nullptr);
+    nomsfich_destruye(&r);
+    EXPECT_EQ(lineas(toma_informes()), (std::vector<int32_t>{4383, 4384, 4385, 4386}));
+    qnassert_probe_eco(CIERTO);
+}
+
+TEST_F(Registros, FortyFourJobsAndTheirTextsForTwoSources) {
+    lista({"qab020g.2", "yce030"});
+    auto r = genera();
+    for (const auto& i : toma_informes()) ADD_FAILURE() << i;
+    EXPECT_EQ(g_arboles_vivos, 0);
+    ASSERT_EQ(r.size(), 44u);
+    EXPECT_EQ(r[0].first, "detailshapes.dlx 12 detailshapes.gec");
+    EXPECT_EQ(r[1].first, "detailshapes.dlx 9 detailshapes.geh");
+    EXPECT_EQ(r[2].first, "plotcatalog.dlx 9 plotcatalog.gec");
+    EXPECT_EQ(r[3].first, "plotcatalog.dlx 8 plotcatalog.geh");
+    for (int n = 0; n < 20; ++n) {
+        char nn[16];
+        std::snprintf(nn, sizeof nn, "%02d", n);
+        EXPECT_EQ(r[4 + 2 * n].first, std::string("plotcatalog.dlx 3 plotcatalog") + nn + ".gec");
+        EXPECT_EQ(r[5 + 2 * n].first, std::string("plotcatalog.dlx 6 plotcatalog") + nn + ".geh");
+        EXPECT_EQ(r[5 + 2 * n].second, parte_h(nn));
+    }
+    std::string sep = kSeparador;
+    EXPECT_EQ(r[0].second,
+              "#include \"detailshapes.geh\"\n\n#include \"detaildraw.hge\"\n#include \"resindex.h\"\n\n"
+              "#include \"qab020g.estdwgh\"\n#include \"yce030.estdwgh\"\n" + sep +
+              "CONSTRUCTOR(static struct detaildraw_t *, i_crea_qab020g, (void)) { return qab020g_estructura_detalle(); }\n"
+              "CONSTRUCTOR(static struct detaildraw_t *, i_crea_yce030, (void)) { return yce030_estructura_detalle(); }\n" +
+              sep +
+              "CONSTRUCTOR(resindex(detaildraw_t) *, detailshapes_recursos_existentes_esp, (void))\n{\n"
+              "    resindex(detaildraw_t) *recursos_existentes;\n    \n"
+              "    recursos_existentes = resindex_crea_generado(detaildraw_destruye_generado, detaildraw_t);\n    \n"
+              "    resindex_anyade_generado(recursos_existentes, \"QAB020g\", i_crea_qab020g, detaildraw_t);\n"
+              "    resindex_anyade_generado(recursos_existentes, \"YCE030\", i_crea_yce030, detaildraw_t);\n"
+              "    \n    return recursos_existentes;\n}\n" + sep +
+              "CONSTRUCTOR(resindex(detaildraw_t) *, detailshapes_recursos_existentes_fra, (void))\n{\n"
+              "    resindex(detaildraw_t) *recursos_existentes;\n    \n"
+              "    recursos_existentes = resindex_crea_generado(detaildraw_destruye_generado, detaildraw_t);\n    \n"
+              "    resindex_anyade_generado(recursos_existentes, \"ETC040g\", i_crea_qab020g, detaildraw_t);\n"
+              "    \n    return recursos_existentes;\n}\n" + sep);
+    std::string macro = "#ifndef QNDLL_DETAILSHAPES\n#define QNDLL_DETAILSHAPES\n#endif\nQNDLL_DETAILSHAPES ";
+    EXPECT_EQ(r[1].second, "\n" + macro + "CONSTRUCTOR(resindex(detaildraw_t) *, detailshapes_recursos_existentes_esp, (void));\n\n" +
+                               macro + "CONSTRUCTOR(resindex(detaildraw_t) *, detailshapes_recursos_existentes_fra, (void));\n");
+    std::string pm = "#ifndef QNDLL_PLOTCATALOG\n#define QNDLL_PLOTCATALOG\n#endif\nQNDLL_PLOTCATALOG ";
+    EXPECT_EQ(r[3].second, "\n" + pm + "CONSTRUCTOR(resindex(FicheroMemoria_t) *, plotcatalog_recursos_existentes_esp, (void));\n\n" +
+                               pm + "CONSTRUCTOR(resindex(FicheroMemoria_t) *, plotcatalog_recursos_existentes_fra, (void));\n");
+    std::string c = "#include \"plotcatalog.geh\"\n\n#include \"resindex.h\"\n\n";
+    for (int n = 0; n < 20; ++n) c += "#include \"plotcatalog" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".geh\"\n";
+    c += "\n" + sep;
+    for (const char* idioma : {"esp", "fra"}) {
+        c += std::string("CONSTRUCTOR(resindex(FicheroMemoria_t) *, plotcatalog_recursos_existentes_") + idioma +
+             ", (void))\n{\n    resindex(FicheroMemoria_t) *recursos_existentes;\n    \n"
+             "    recursos_existentes = resindex_crea_generado_const(FicheroMemoria_t);\n    \n";
+        for (int n = 0; n < 20; ++n)
+            c += "    plotcatalog" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "_append_recursos_existentes_" +
+                 idioma + "(recursos_existentes);\n";
+        c += "    \n    return recursos_existentes;\n}\n" + sep;
+    }
+    EXPECT_EQ(r[2].second, c);
+    // Seven entries, fewer than the parts: all in part 0.
+    struct Entrada {
+        const char *nombre, *esp, *fra;
+    };
+    auto parte = [&](const std::string& nn, const std::vector<Entrada>& es) {
+        std::string t = "#include \"plotcatalog" + nn + ".geh\"\n\n#include \"resindex.h\"\n\n";
+        for (const auto& e : es) t += std::string("#include \"") + e.nombre + ".dgzh\"\n";
+        t += "\n" + sep;
+        for (const auto& e : es)
+            t += std::string("static const struct FicheroMemoria_t *i_crea_") + e.nombre + "(void) { return " + e.nombre +
+                 "_crea_variante_dgz(); }\n";
+        t += sep;
+        for (int i = 0; i < 2; ++i) {
+            t += "void plotcatalog" + nn + "_append_recursos_existentes_" + (i == 0 ? "esp" : "fra") +
+                 "(resindex(FicheroMemoria_t) *recursos_existentes)\n{\n";
+            for (const auto& e : es) {
+                const char* k = i == 0 ? e.esp : e.fra;
+                if (*k)
+                    t += std::string("    resindex_anyade_generado_const(recursos_existentes, \"") + k + "\", i_crea_" +
+                         e.nombre + ", FicheroMemoria_t);\n";
+            }
+            t += "}\n" + sep;
+        }
+        return t;
+    };
+    EXPECT_EQ(r[4].second, parte("00", {{"qab020g_2_1_plotvar", "QAB020g_2_1", "ETC040g_2_1"},
+                                        {"qab020g_2_2_plotvar", "QAB020g_2_2", "ETC040g_2_2"},
+                                        {"qab020g_2_sl_plotvar", "QAB020g_2_sl", "ETC040g_2_sl"},
+                                        {"qab020g_2_sln_plotvar", "QAB020g_2_sln", "ETC040g_2_sln"},
+                                        {"yce030_plotvar", "YCE030", ""},
+                                        {"yce030_sl_plotvar", "YCE030_sl", ""},
+                                        {"yce030_sln_plotvar", "YCE030_sln", ""}}));
+    EXPECT_EQ(r[6].second, parte("01", {}));
+    EXPECT_EQ(r[42].second, parte("19", {}));
+}
+
+TEST_F(Registros, OneSourceFillsPartZeroAndWritesEveryPart) {
+    lista({"qab020g.5_3"});
+    auto r = genera();
+    for (const auto& i : toma_informes()) ADD_FAILURE() << i;
+    ASSERT_EQ(r.size(), 44u);
+    const std::string& p0 = r[4].second;
+    const char* const claves[17] = {"QAB020g_5_1_3_1", "QAB020g_5_1_3_2", "QAB020g_5_1_3_3", "QAB020g_5_2_3_1",
+                                    "QAB020g_5_2_3_2", "QAB020g_5_2_3_3", "QAB020g_5_3_3_1", "QAB020g_5_3_3_2",
+                                    "QAB020g_5_3_3_3", "QAB020g_5_4_3_1", "QAB020g_5_4_3_2", "QAB020g_5_4_3_3",
+                                    "QAB020g_5_5_3_1", "QAB020g_5_5_3_2", "QAB020g_5_5_3_3", "QAB020g_5_3_sl",
+                                    "QAB020g_5_3_sln"};
+    size_t desde = 0;
+    for (const char* k : claves) {
+        std::string nombre = "qab020g" + std::string(k + 7) + "_plotvar";
+        std::string linea = std::string("    resindex_anyade_generado_const(recursos_existentes, \"") + k +
+                            "\", i_crea_" + nombre + ", FicheroMemoria_t);\n";
+        size_t en = p0.find(linea, desde);
+        ASSERT_NE(en, std::string::npos) << k;
+        desde = en + 1;
+        EXPECT_NE(p0.find("#include \"" + nombre + ".dgzh\"\n"), std::string::npos) << k;
+    }
+    std::string fr = "\"ETC040g_5_1_3_1\", i_crea_qab020g_5_1_3_1_plotvar";
+    EXPECT_NE(p0.find(fr, p0.find("_fra(")), std::string::npos);
+    for (int n = 1; n < 20; ++n) {
+        const std::string& t = r[4 + 2 * n].second;
+        EXPECT_EQ(t.find("resindex_anyade"), std::string::npos) << n;
+        EXPECT_EQ(t.find(".dgzh"), std::string::npos) << n;
+        EXPECT_NE(t.find("#include \"resindex.h\""), std::string::npos) << n;
+    }
+}
+
+TEST_F(Registros, MissingFrenchFunctionsAreReportedAndSpanishWritersFreeTheirOwnArray) {
+    lista({"qab020g.2"});
+    auto r = genera(nullptr, nullptr, nullptr);
+    ASSERT_EQ(r.size(), 44u);
+    auto l = lineas(toma_informes());
+    EXPECT_EQ(std::count(l.begin(), l.end(), 3226), 2);
+    EXPECT_EQ(std::count(l.begin(), l.end(), 3227), 2);
+    EXPECT_EQ(std::count(l.begin(), l.end(), 3729), 40);
+    EXPECT_EQ(std::count(l.begin(), l.end(), 3731), 20);
+    EXPECT_NE(r[4].second.find("\"QAB020g_2_1\""), std::string::npos);  // Spanish lines still written
+    // Only a French tree is freed with the tree's destroyer: as many as were read.
+    r = genera(lee_arbol, destruye_arbol, codigo_francia);
+    EXPECT_EQ(g_arboles_vivos, 0);
+}
+
+TEST_F(Registros, BrokenRecordsOfTheListAreReportedAndNotWritten) {
+    lista({"qab020g.2", "qab\"020.2", "zz.2", "qab020g.2_x"});
+    auto r = genera();
+    auto l = lineas(toma_informes());
+    EXPECT_GE(l.size(), 3u);
+    for (const auto& [n, t] : r) {
+        EXPECT_EQ(t.find("qab\""), std::string::npos) << n;
+        EXPECT_EQ(t.find("zz"), std::string::npos) << n;
+    }
+    EXPECT_NE(r[4].second.find("\"QAB020g_2_1\""), std::string::npos);
+}
+
+// A registry of constant resources over two accessors.
+FicheroMemoria_t* g_a = reinterpret_cast<FicheroMemoria_t*>(&g_arbol);
+FicheroMemoria_t* g_b = reinterpret_cast<FicheroMemoria_t*>(&g_arboles_vivos);
+int g_llamadas = 0;
+const FicheroMemoria_t* crea_a(void) { return ++g_llamadas, g_a; }
+const FicheroMemoria_t* crea_b(void) { return ++g_llamadas, g_b; }
+const FicheroMemoria_t* crea_nada(void) { return nullptr; }
+
+TEST(ResindexGeneradoConst, KeepsKeysCallsTheCreatorAtEveryGetAndReportsWhatItLacks) {
+    qnassert_probe_eco(FALSO);
+    qnassert_probe_borra();
+    RegistroRecursos_t* r = resindex_nousar_crea_generado_const();
+    static const char k1[] = "QAB020g_5_3_sl", k2[] = "QAB020g_5_1_3_1", k3[] = "ETC040g_5_1_3_1", k4[] = "NIG210_2_1";
+    resindex_nousar_anyade_generado_const(r, k1, crea_a);
+    resindex_nousar_anyade_generado_const(r, k2, crea_b);
+    resindex_nousar_anyade_generado_const(r, k3, crea_b);
+    resindex_nousar_anyade_generado_const(r, k4, crea_nada);
+    ASSERT_EQ(resindex_probe_num_entradas(r), 4u);
+    EXPECT_EQ(resindex_probe_clave_i(r, 0), k1);  // the caller's text, not a copy
+    EXPECT_EQ(resindex_probe_clave_i(r, 2), k3);
+    EXPECT_EQ(resindex_probe_crea_i(r, 2), crea_b);
+    g_llamadas = 0;
+    std::string clave = "QAB020g_5_1_3_1";
+    EXPECT_EQ(resindex_nousar_get(r, clave.c_str()), g_b);
+    EXPECT_EQ(resindex_nousar_get(r, k3), g_b);
+    EXPECT_EQ(resindex_nousar_get(r, k1), g_a);
+    EXPECT_EQ(g_llamadas, 3);
+    EXPECT_TRUE(toma_informes().empty());
+    for (const char* k : {"QAB020g", "NIG210_2_1", static_cast<const char*>(nullptr)}) {
+        EXPECT_EQ(resindex_nousar_get(r, k), nullptr);
+        EXPECT_EQ(toma_informes().size(), 1u) << (k ? k : "null");
+    }
+    EXPECT_EQ(resindex_nousar_get(nullptr, k1), nullptr);
+    EXPECT_EQ(toma_informes().size(), 1u);
+    // A second add of a key is refused.
+    resindex_nousar_anyade_generado_const(r, "QAB020g_5_3_sl", crea_b);
+    EXPECT_EQ(toma_informes().size(), 1u);
+    EXPECT_EQ(resindex_nousar_get(r, k1), g_a);
+
+    ArrCADENA_t* q = resindex_nousar_codigos_comenzando_por(r, "QAB");
+    ASSERT_EQ(arr_NumElemsCADENA(q), 2u);
+    EXPECT_STREQ(arr_GetCADENA(q, 0), "QAB020g_5_1_3_1");
+    EXPECT_STREQ(arr_GetCADENA(q, 1), "QAB020g_5_3_sl");
+    arr_DestruyeCADENA(&q);
+
+    AcadOrde_t* v = detailforge_codigo_variantes_existentes(r, "QAB020g");
+    ASSERT_EQ(acadorde_num_elementos(v), 1u);
+    EXPECT_STREQ(acadorde_elemento(v, 0), "QAB020g_5_1_3_1");
+    acadorde_destruye(&v);
+
+    resindex_nousar_destruye_recurso(r, "QAB020g_5_3_sl");
+    EXPECT_EQ(resindex_probe_num_entradas(r), 3u);
+    EXPECT_EQ(resindex_probe_clave_i(r, 0), k2);
+    toma_informes();
+    resindex_nousar_destruye(&r);
+    EXPECT_EQ(r, nullptr);
+    resindex_nousar_destruye(&r);
+    resindex_nousar_destruye(nullptr);
+    qnassert_probe_eco(CIERTO);
+}
+
+TEST(DetailforgeVariantes, ThreeDrawingsOfAVariantAndBadKeys) {
+    qnassert_probe_eco(FALSO);
+    qnassert_probe_borra();
+    RegistroRecursos_t* r = resindex_nousar_crea_generado_const();
+    resindex_nousar_anyade_generado_const(r, "QAB020g_5_3_sl", crea_a);
+    resindex_nousar_anyade_generado_const(r, "QAB020g_5_1_3_1", crea_b);
+    resindex_nousar_anyade_generado_const(r, "QAB020g_5_3_sln", crea_b);
+    resindex_nousar_anyade_generado_const(r, "QAB020g_sl", crea_b);
+    resindex_nousar_anyade_generado_const(r, "QAB020g", crea_a);
+    resindex_nousar_anyade_generado_const(r, "QAB020g_sln", crea_b);
+    const FicheroMemoria_t *a = nullptr, *b = nullptr, *c = nullptr;
+    detailforge_dame_dwgs_variante("QAB020g_5_1_3_1", r, &a, &b, &c);
+    EXPECT_EQ(a, g_a);
+    EXPECT_EQ(b, g_b);
+    EXPECT_EQ(c, g_b);
+    detailforge_dame_dwgs_variante("QAB020g", r, &a, &b, &c);
+    EXPECT_EQ(a, g_b);
+    EXPECT_EQ(b, g_a);
+    EXPECT_EQ(c, g_b);
+    EXPECT_TRUE(toma_informes().empty());
+    const std::string largo(200, '5');
+    struct Caso {
+        const char* clave;
+        int32_t linea;
+    } const malos[] = {{"QAB020g_5_1_3", 622},       {"QAB020g_5_x_3_1", 464}, {"", 673},
+                       {nullptr, 673},               {"QAB020g_5_1_99999999999_1", 464},
+                       {"QAB020g_5_1_4294967296_1", 464}};
+    for (const auto& m : malos) {
+        a = b = c = g_a;
+        detailforge_dame_dwgs_variante(m.clave, r, &a, &b, &c);
+        EXPECT_EQ(a, nullptr);
+        EXPECT_EQ(b, nullptr);
+        EXPECT_EQ(c, nullptr);
+        EXPECT_EQ(lineas(toma_informes()), std::vector<int32_t>{m.linea}) << (m.clave ? m.clave : "null");
+        logico_t hecho = CIERTO;
+        detailforge_genera_archivo_de_test(m.clave, r, "/nonexistent/x.c", "f", nullptr, &hecho);
+        EXPECT_EQ(hecho, FALSO);
+        EXPECT_EQ(toma_informes().size(), 1u);
+    }
+    std::string k200 = "QAB020g_" + largo;
+    detailforge_dame_dwgs_variante(k200.c_str(), r, &a, &b, &c);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(toma_informes().size(), 1u);
+    detailforge_dame_dwgs_variante("QAB020g", r, nullptr, nullptr, nullptr);
+    EXPECT_EQ(lineas(toma_informes()), (std::vector<int32_t>{4451, 4452, 4453}));
+    resindex_nousar_destruye(&r);
+    qnassert_probe_eco(CIERTO);
+}
+
+TEST(DetailforgeVariantes, TestFileOfAVariant) {
+    qnassert_probe_eco(FALSO);
+    qnassert_probe_borra();
+    gentest::Carpeta tmp;
+    RegistroRecursos_t* r = resindex_nousar_crea_generado_const();
+    std::string path = tmp / "prueba.c";
+    logico_t hecho = FALSO;
+    detailforge_genera_archivo_de_test("QAB020g_5_1_3_1", r, path.c_str(), "prueba_qab020g", "detailshapes.geh", &hecho);
+    EXPECT_EQ(hecho, CIERTO);
+    EXPECT_EQ(gentest::lee(path),
+              "#include \"detailshapes.geh\"\n\nvoid prueba_qab020g(void)\n{\n"
+              "    /* no structure */ test_QAB020g_estructura_detalle(5_3;1_1);\n}\n");
+    toma_informes();  // the structure is not in this registry
+    resindex_nousar_destruye(&r);
+    qnassert_probe_eco(CIERTO);
+}
+
+}  // namespace
