@@ -287,6 +287,15 @@ TEST_F(Instalacion, ARunningProgramIsReplacedAtTheNextRestart) {
     EXPECT_EQ(lee(programa + "/fds/fds5.000"), "embedded bytes");
     EXPECT_EQ(dllcarga_instala(datos, "$instalac\\fds\\fds5.exe", 0, nullptr, 0, 0, 0, kFila1), 2u);
     EXPECT_EQ(lee(programa + "/fds/fds5.001"), "embedded bytes");
+    // With every sibling from .000 to .999 taken the search ends, reported, and nothing is replaced.
+    for (int i = 2; i < 1000; ++i) {
+        char ext[8];
+        std::snprintf(ext, sizeof ext, ".%03d", i);
+        std::ofstream(programa + "/fds/fds5" + ext) << "";
+    }
+    qnassert_probe_borra();
+    EXPECT_EQ(dllcarga_instala(datos, "$instalac\\fds\\fds5.exe", 0, nullptr, 0, 0, 0, kFila1), 0u);
+    EXPECT_EQ(qnassert_probe_num_informes(), 1u);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(lee(ruta), antes);
