@@ -289,7 +289,7 @@ TEST_F(Instalacion, ARunningProgramIsReplacedAtTheNextRestart) {
     EXPECT_EQ(lee(programa + "/fds/fds5.001"), "embedded bytes");
     // With every sibling from .000 to .999 taken the search ends, reported, and nothing is replaced.
     for (int i = 2; i < 1000; ++i) {
-        char ext[8];
+        char ext[16];
         std::snprintf(ext, sizeof ext, ".%03d", i);
         std::ofstream(programa + "/fds/fds5" + ext) << "";
     }
