@@ -28,6 +28,7 @@
 #include "quonio/quonio.h"
 #include "quonstr/quonstr.h"
 #include "francia.h"
+#include "volcado.h"
 #include "quontxt/quontxt.h"
 #include "treefiles/treefiles.h"
 #include "utilbox/utilbox.h"
@@ -476,31 +477,10 @@ int vuelca(const std::string& fichero) {
     std::ifstream in(fichero, std::ios::binary);
     if (!in) return falla("cannot read " + fichero);
     std::string miembro((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string cuerpo, error;
-    DibujoDxf_t d;
-    double l[6];
-    const auto* m = reinterpret_cast<const unsigned char*>(miembro.data());
-    if (!drawfmt::descomprime(m, miembro.size(), &cuerpo, &error) ||
-        !drawfmt::descodifica(reinterpret_cast<const unsigned char*>(cuerpo.data()), cuerpo.size(), &d, l, &error))
+    std::string error;
+    if (!forgerun::vuelca_dibujo(reinterpret_cast<const unsigned char*>(miembro.data()), miembro.size(), stdout,
+                                 &error))
         return falla(fichero + ": " + error, 1);
-    auto u32 = [&](size_t i) {
-        uint32_t v = 0;
-        for (int k = 0; k < 4; ++k) v |= static_cast<uint32_t>(static_cast<unsigned char>(cuerpo[i + k])) << (8 * k);
-        return v;
-    };
-    std::printf("member %zu bytes, inflated %zu bytes\n", miembro.size(), cuerpo.size());
-    std::printf("length %u version %u\n", u32(0), u32(4));
-    std::printf("bounds %.17g %.17g %.17g %.17g %.17g %.17g\n", l[0], l[1], l[2], l[3], l[4], l[5]);
-    for (const auto& t : d.tipos_linea) std::printf("linetype %s\n", t.c_str());
-    for (const auto& b : d.bloques) std::printf("block %s\n", b.c_str());
-    for (const auto& c : d.capas) std::printf("layer %s %d %s\n", c.nombre.c_str(), c.color, c.tipo_linea.c_str());
-    for (const auto& e : d.entidades) {
-        std::string v;
-        for (int32_t x : e.valores) v += " " + std::to_string(x);
-        std::printf("entity %s %s %s%s%s%s%s\n", e.tipo.c_str(), e.etiqueta.c_str(), e.capa.empty() ? "-" : e.capa.c_str(),
-                    e.bloque.empty() ? "" : (" " + e.bloque).c_str(), v.c_str(), e.texto.empty() ? "" : " ",
-                    e.texto.c_str());
-    }
     return 0;
 }
 

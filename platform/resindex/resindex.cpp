@@ -1,5 +1,6 @@
 // Registries of non-editable generated files.
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,14 +37,6 @@ struct RegistroRecursos_t {
 
 namespace {
 constexpr const char* kEtiqueta = "resindex (RESINDEX.DLL)";
-std::vector<std::pair<const char*, CreaGenerado_t>> vivos(const RegistroRecursos_t* r) {
-    std::vector<std::pair<const char*, CreaGenerado_t>> v;
-    for (const auto& e : r->orden) {
-        auto it = r->generados.find(e.first);
-        if (it != r->generados.end() && it->first.data() == e.first) v.push_back(e);
-    }
-    return v;
-}
 }  // namespace
 
 QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_generado_const(void) {
@@ -67,7 +60,15 @@ QN_EXPORT void resindex_nousar_anyade_generado_const(RegistroRecursos_t* r, cons
 QN_EXPORT void resindex_nousar_destruye_recurso(RegistroRecursos_t* r, const char* clave) {
     if (!r || !clave) return;
     if (r->constante) {
-        r->generados.erase(clave);
+        auto g = r->generados.find(clave);
+        if (g == r->generados.end()) return;
+        const char* guardada = g->first.data();
+        r->generados.erase(g);
+        for (auto it = r->orden.begin(); it != r->orden.end(); ++it)
+            if (it->first == guardada) {
+                r->orden.erase(it);
+                break;
+            }
         return;
     }
     auto it = r->entradas.find(clave);
@@ -79,17 +80,13 @@ QN_EXPORT void resindex_nousar_destruye_recurso(RegistroRecursos_t* r, const cha
 }
 
 QN_EXPORT uint32_t resindex_probe_num_entradas(const RegistroRecursos_t* r) {
-    return r ? static_cast<uint32_t>(vivos(r).size()) : 0;
+    return r ? static_cast<uint32_t>(r->orden.size()) : 0;
 }
 QN_EXPORT const char* resindex_probe_clave_i(const RegistroRecursos_t* r, uint32_t i) {
-    if (!r) return nullptr;
-    auto v = vivos(r);
-    return i < v.size() ? v[i].first : nullptr;
+    return r && i < r->orden.size() ? r->orden[i].first : nullptr;
 }
 QN_EXPORT CreaGenerado_t resindex_probe_crea_i(const RegistroRecursos_t* r, uint32_t i) {
-    if (!r) return nullptr;
-    auto v = vivos(r);
-    return i < v.size() ? v[i].second : nullptr;
+    return r && i < r->orden.size() ? r->orden[i].second : nullptr;
 }
 
 QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_ficheros_no_editables(const char* unidad, ListaClavesRecursos_t lista,
@@ -120,7 +117,17 @@ QN_EXPORT void* resindex_nousar_get(RegistroRecursos_t* r, const char* clave) {
             error_interno_msg("No existe el recurso", kEtiqueta, 126, clave);
             return nullptr;
         }
-        const FicheroMemoria_t* m = g->second();
+        // A creator that cannot bind its module or accessor raises the
+        // delayed-import failure (it names both): reported, and the process
+        // goes on with null.
+        const FicheroMemoria_t* m = nullptr;
+        try {
+            m = g->second();
+        } catch (const std::exception& e) {
+            std::string t = std::string(clave) + ": " + e.what();
+            error_interno_msg("No se pudo crear el recurso", kEtiqueta, 136, t.c_str());
+            return nullptr;
+        }
         if (!m) error_interno_msg("No se pudo crear el recurso", kEtiqueta, 130, clave);
         return const_cast<FicheroMemoria_t*>(m);
     }

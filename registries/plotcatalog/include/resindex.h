@@ -1,0 +1,30 @@
+/* The registry of constant generated resources as the generated registry
+   sources use it: typed names over resindex's calls. */
+#ifndef PLOTCATALOG_RESINDEX_H
+#define PLOTCATALOG_RESINDEX_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct FicheroMemoria_t;
+struct RegistroRecursos_t;
+
+typedef const struct FicheroMemoria_t *(*CreaGenerado_t)(void);
+
+struct RegistroRecursos_t *resindex_nousar_crea_generado_const(void);
+void resindex_nousar_anyade_generado_const(struct RegistroRecursos_t *registro, const char *clave,
+                                           CreaGenerado_t crea);
+
+/* A constructor is a plain function. */
+#define CONSTRUCTOR(tipo, nombre, argumentos) tipo nombre argumentos
+/* A registry of resources of type T. */
+#define resindex(T) struct RegistroRecursos_t
+#define resindex_crea_generado_const(T) resindex_nousar_crea_generado_const()
+#define resindex_anyade_generado_const(r, k, cb, T) resindex_nousar_anyade_generado_const((r), (k), (cb))
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
