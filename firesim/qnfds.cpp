@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "qnfdsmath.h"
+#include "geometry/qnfdsmath.h"
 #include "qnfdstag.h"
 #include "quondir/quondir.h"
 #include "quonstr/quonstr.h"

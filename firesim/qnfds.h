@@ -16,7 +16,7 @@
 #include "qnfdspart.h"
 #include "qnfdsprop.h"
 #include "qnfdsramp.h"
-#include "qnfdsraster3d.h"
+#include "qnfds_rejilla.h"
 #include "qnfdsslcf.h"
 #include "qnfdssolido.h"
 #include "qnfdssuperficie.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "qnfdsmath.h"
+#include "geometry/qnfdsmath.h"
 
 struct qnfds_raster3d_t {
     qnfds_limites3d_t limites;

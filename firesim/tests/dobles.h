@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "qnfdsraster3d.h"
+#include "qnfds_rejilla.h"
 #include "qnfdssolido.h"
 
 // A solid whose blocks are the given &OBST lines.

@@ -1,4 +1,5 @@
-// Three-dimensional raster of free and occupied cells over the simulated volume.
+// The grid seam of the model: the raster operations its volume set-up uses,
+// over plain boxes and vectors.
 #pragma once
 
 #include <vector>
