@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "comun.h"
-#include "fixture.h"
+#include "recforge_fixture.h"
 #include "qntest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "climcalc_fixture.h"
 
 namespace {
 

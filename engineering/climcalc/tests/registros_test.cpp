@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "fixture.h"
+#include "climcalc_fixture.h"
 #include "quonstr/quonstr.h"
 
 namespace {
