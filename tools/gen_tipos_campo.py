@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from qngen.lists import read_rows  # noqa: E402
 from qngen.literals import c_string  # noqa: E402
 from qngen.output import QnError, at, parser, run, write_if_changed  # noqa: E402
 
@@ -58,25 +59,20 @@ COLUMNS = {
 
 def read_table(path):
     header, rows = None, []
-    with open(path, encoding="utf-8") as f:
-        for n, raw in enumerate(f, 1):
-            line = raw.split("#", 1)[0].strip()
-            if not line:
-                continue
-            cells = [c.strip() for c in line.split("|")]
-            if header is None:
-                header = cells
-                if header[0] != "kind":
-                    raise QnError("the first column is 'kind'", at(path, n))
-                for c in header[1:]:
-                    if c not in COLUMNS:
-                        raise QnError(f"unknown column {c!r}", at(path, n))
-                continue
-            if len(cells) != len(header):
-                raise QnError(f"{len(cells)} cells, expected {len(header)}", at(path, n))
-            if cells[0] != str(len(rows)):
-                raise QnError(f"kind {cells[0]} out of order (expected {len(rows)})", at(path, n))
-            rows.append((n, cells))
+    for n, cells in read_rows(path, sep="|"):
+        if header is None:
+            header = cells
+            if header[0] != "kind":
+                raise QnError("the first column is 'kind'", at(path, n))
+            for c in header[1:]:
+                if c not in COLUMNS:
+                    raise QnError(f"unknown column {c!r}", at(path, n))
+            continue
+        if len(cells) != len(header):
+            raise QnError(f"{len(cells)} cells, expected {len(header)}", at(path, n))
+        if cells[0] != str(len(rows)):
+            raise QnError(f"kind {cells[0]} out of order (expected {len(rows)})", at(path, n))
+        rows.append((n, cells))
     if header is None:
         raise QnError("no table", at(path))
     return header, rows

@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from qngen.lists import read_rows  # noqa: E402
 from qngen.literals import c_string  # noqa: E402
 from qngen.output import QnError, at, parser, run, write_if_changed  # noqa: E402
 
@@ -20,27 +21,22 @@ def main(argv):
     ap.add_argument("--expect-codes", type=int, required=True)
     a = ap.parse_args(argv)
     rows, header = [], None
-    with open(a.data, encoding="utf-8") as f:
-        for n, raw in enumerate(f, 1):
-            line = raw.split("#", 1)[0].strip()
-            if not line:
-                continue
-            cells = [c.strip() for c in line.split("|")]
-            if header is None:
-                if cells != COLUMNS:
-                    raise QnError(f"columns must be {COLUMNS}", at(a.data, n))
-                header = cells
-                continue
-            if len(cells) != len(COLUMNS):
-                raise QnError(f"{len(cells)} cells, expected {len(COLUMNS)}", at(a.data, n))
-            if cells[0] != str(len(rows)):
-                raise QnError(f"code {cells[0]} out of order", at(a.data, n))
-            for c in (2, 4):
-                if cells[c] not in ("y", "-"):
-                    raise QnError(f"'y' or '-' expected: {cells[c]!r}", at(a.data, n))
-            if not cells[3].isdigit():
-                raise QnError(f"not a kind: {cells[3]!r}", at(a.data, n))
-            rows.append((n, cells))
+    for n, cells in read_rows(a.data, sep="|"):
+        if header is None:
+            if cells != COLUMNS:
+                raise QnError(f"columns must be {COLUMNS}", at(a.data, n))
+            header = cells
+            continue
+        if len(cells) != len(COLUMNS):
+            raise QnError(f"{len(cells)} cells, expected {len(COLUMNS)}", at(a.data, n))
+        if cells[0] != str(len(rows)):
+            raise QnError(f"code {cells[0]} out of order", at(a.data, n))
+        for c in (2, 4):
+            if cells[c] not in ("y", "-"):
+                raise QnError(f"'y' or '-' expected: {cells[c]!r}", at(a.data, n))
+        if not cells[3].isdigit():
+            raise QnError(f"not a kind: {cells[3]!r}", at(a.data, n))
+        rows.append((n, cells))
     if len(rows) != a.expect_codes:
         raise QnError(f"{len(rows)} codes, expected {a.expect_codes}", at(a.data))
     out = ["// Generated from " + os.path.basename(a.data) + "; do not edit.", "#pragma once", "",
