@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "drawread/drawread.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
 #include "sortkit/sortkit.h"
+#include "utilbox/quonfxml.h"
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
 #include "widetext/widetext.h"
@@ -86,6 +88,45 @@ const Caso kCasos[] = {
          LectorQuonsave_t* l = quonsave_fichmem_para_lectura(&f);
          limita_espacio();
          return quonsave_lee_arr_ulong(l) == nullptr;
+     }},
+    {"utilbox (optional save arrays)", true, [] {
+         // A present optional run of 16 M numbers: the array for it cannot be made.
+         const uint32_t n = 16u << 20;
+         std::vector<uint8_t> bytes(5 + size_t{n} * 4, 0);
+         bytes[0] = 1;
+         for (int i = 0; i < 4; ++i) bytes[1 + i] = static_cast<uint8_t>(n >> (8 * i));
+         const FicheroMemoria_t f{bytes.data(), static_cast<uint32_t>(bytes.size())};
+         LectorQuonsave_t* l = quonsave_fichmem_para_lectura(&f);
+         limita_espacio();
+         return quonsave_lee_arr_ulong_opcional(l) == nullptr && quonsave_lectura_fallida(l) != FALSO;
+     }},
+    {"utilbox (XML reader)", true, [] {
+         // One 8 MB text: it fits in memory, its code-page copy does not.
+         char nombre[] = "/tmp/memoria_xml_XXXXXX";
+         const int fd = mkstemp(nombre);
+         if (fd < 0) return false;
+         const std::string doc = "<d><c>" + std::string(8u << 20, 'x') + "</c></d>";
+         const bool escrito = write(fd, doc.data(), doc.size()) == static_cast<ssize_t>(doc.size());
+         close(fd);
+         quonfxml_in_t* x = quonfxml_crea_lector(nombre);
+         unlink(nombre);
+         if (!escrito || !x) return false;
+         quonfxml_lee_inicio_bloque(x, "d");
+         limita_espacio();
+         return quonfxml_lee_cadena_opcional(x, "c") == nullptr && quonfxml_error_xml_lectura(x, nullptr) != FALSO;
+     }},
+    {"drawread", true, [] {
+         // A 24 MB drawing file: its bytes do not fit in memory.
+         char nombre[] = "/tmp/memoria_dwg_XXXXXX";
+         const int fd = mkstemp(nombre);
+         if (fd < 0) return false;
+         const bool escrito = ftruncate(fd, off_t{24} << 20) == 0;
+         close(fd);
+         limita_espacio();
+         char* error = nullptr;
+         DibujoDxf_t* d = dxf_lee_formato_autocad(nombre, nullptr, &error);
+         unlink(nombre);
+         return escrito && d == nullptr && error == nullptr;
      }},
 };
 

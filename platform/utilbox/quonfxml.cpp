@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/sin_excepciones.h"
 #include "common/qntypes.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
@@ -100,6 +101,29 @@ namespace {
 
 using In = quonfxml_in_t;
 using Out = quonfxml_out_t;
+
+// A failed allocation fails the reader or writer it happened in (the message
+// kept when there is room for it) and the call gives its null or zero result.
+void marca_sin_memoria(In* x) noexcept {
+    if (!x) return;
+    if (!x->error) try {
+            x->mensaje = x->fichero + ": memoria agotada";
+        } catch (const std::bad_alloc&) {
+        } catch (const std::length_error&) {
+        }
+    x->error = true;
+}
+void marca_sin_memoria(Out* o) noexcept {
+    if (o) o->error = true;
+}
+template <typename R, typename T>
+R sin_memoria(T* x, const char* funcion) noexcept {
+    marca_sin_memoria(x);
+    return qnc::memoria_agotada<R>(funcion);
+}
+#define QN_XML_SIN_MEMORIA(R, obj)                                              \
+    catch (const std::bad_alloc&) { return sin_memoria<R>(obj, __func__); }     \
+    catch (const std::length_error&) { return sin_memoria<R>(obj, __func__); }
 
 void falla(In* x, long linea, const std::string& elemento, const std::string& texto) {
     if (!x || x->error) {
@@ -289,6 +313,7 @@ A* lista(In* x, const char* g, bool opcional, uint32_t modo, Crea crea, Pon pon,
     if (x && x->error) return nullptr;
     if (!presente) return opcional ? nullptr : crea();
     A* arr = crea();
+    qnc::Guarda libera([&] { destruye(&arr); });
     if (modo == QUONFXML_CON_BLOQUE_MAS_LISTA_SIN_ETIQUETAS && piezas > 1) {
         // Points in one text: consecutive groups of coordinates.
         if (items.size() % piezas != 0) {
@@ -312,6 +337,7 @@ A* lista(In* x, const char* g, bool opcional, uint32_t modo, Crea crea, Pon pon,
             destruye(&arr);
             return nullptr;
         }
+    libera.suelta();
     return arr;
 }
 
@@ -442,18 +468,26 @@ void silencio(void*, const char*, ...) {}
 void manejador(void* datos, xmlErrorPtr e) {
     auto* x = static_cast<In*>(datos);
     if (!e || e->level < XML_ERR_ERROR) return;
-    std::string t = e->message ? e->message : "";
-    while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
-    const char* nodo = e->node && static_cast<xmlNodePtr>(e->node)->name ? C(static_cast<xmlNodePtr>(e->node)->name) : "";
-    falla(x, e->line, nodo, t);
+    // Called from inside libxml2: nothing may be thrown through it.
+    try {
+        std::string t = e->message ? e->message : "";
+        while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+        const char* nodo = e->node && static_cast<xmlNodePtr>(e->node)->name ? C(static_cast<xmlNodePtr>(e->node)->name) : "";
+        falla(x, e->line, nodo, t);
+    } catch (const std::bad_alloc&) {
+        marca_sin_memoria(x);
+    } catch (const std::length_error&) {
+        marca_sin_memoria(x);
+    }
 }
 
 }  // namespace
 
-QN_EXPORT quonfxml_in_t* quonfxml_crea_lector(const char* fichero) {
+QN_EXPORT quonfxml_in_t* quonfxml_crea_lector(const char* fichero) try {
     void* p = nousar_spy_malloc(sizeof(In), nullptr, 0);
     if (!p) return nullptr;
     In* x = new (p) In();
+    qnc::Guarda g([&] { quonfxml_destruye_lector(&x); });
     x->fichero = fichero ? fichero : "";
     xmlSetStructuredErrorFunc(x, manejador);
     xmlSetGenericErrorFunc(nullptr, silencio);
@@ -466,8 +500,9 @@ QN_EXPORT quonfxml_in_t* quonfxml_crea_lector(const char* fichero) {
     } else {
         x->pila.push_back({nullptr, x->doc->children});
     }
+    g.suelta();
     return x;
-}
+} QN_SIN_MEMORIA(quonfxml_in_t*)
 
 QN_EXPORT void quonfxml_destruye_lector(quonfxml_in_t** x) {
     if (!x || !*x) return;
@@ -482,20 +517,24 @@ QN_EXPORT logico_t quonfxml_error_xml_lectura(const quonfxml_in_t* x, char** men
     return x->error ? CIERTO : FALSO;
 }
 
-QN_EXPORT void quonfxml_lee_inicio_bloque(quonfxml_in_t* x, const char* etiqueta) {
+QN_EXPORT void quonfxml_lee_inicio_bloque(quonfxml_in_t* x, const char* etiqueta) try {
     xmlNodePtr n = toma(x, etiqueta, false);
     // After an error the levels still pair: an empty level stands for the block.
     if (n) entra(x, n);
     else if (x) x->pila.push_back({nullptr, nullptr});
-}
+} QN_XML_SIN_MEMORIA(void, x)
 
-QN_EXPORT void quonfxml_lee_fin_bloque(quonfxml_in_t* x) {
+QN_EXPORT void quonfxml_lee_fin_bloque(quonfxml_in_t* x) try {
     if (x) sale(x);
-}
+} QN_XML_SIN_MEMORIA(void, x)
 
-#define QN_ESCALAR(nombre, tipo, lectura)                                                               \
-    QN_EXPORT tipo quonfxml_lee_##nombre(quonfxml_in_t* x, const char* g) { return lectura(x, g, false); } \
-    QN_EXPORT tipo quonfxml_lee_##nombre##_opcional(quonfxml_in_t* x, const char* g) { return lectura(x, g, true); }
+#define QN_ESCALAR(nombre, tipo, lectura)                                                       \
+    QN_EXPORT tipo quonfxml_lee_##nombre(quonfxml_in_t* x, const char* g) try {                  \
+        return lectura(x, g, false);                                                             \
+    } QN_XML_SIN_MEMORIA(tipo, x)                                                                \
+    QN_EXPORT tipo quonfxml_lee_##nombre##_opcional(quonfxml_in_t* x, const char* g) try {       \
+        return lectura(x, g, true);                                                              \
+    } QN_XML_SIN_MEMORIA(tipo, x)
 
 namespace {
 logico_t l_bool(In* x, const char* g, bool o) {
@@ -526,10 +565,10 @@ QN_ESCALAR(enum_valor, uint64_t, l_ulong)
 QN_ESCALAR(cadena, char*, l_cadena)
 #undef QN_ESCALAR
 
-QN_EXPORT uint64_t quonfxml_lee_ulong_con_ulong_max_cero(quonfxml_in_t* x, const char* g) {
+QN_EXPORT uint64_t quonfxml_lee_ulong_con_ulong_max_cero(quonfxml_in_t* x, const char* g) try {
     uint64_t v = lee_entero(x, g, false, UINT32_MAX);
     return v == 0 && !(x && x->error) ? UINT32_MAX : v;
-}
+} QN_XML_SIN_MEMORIA(uint64_t, x)
 
 namespace {
 
@@ -610,16 +649,18 @@ ArrPunto3D_t* l_arr_puntos3D(In* x, const char* g, bool o, uint32_t m) {
 }  // namespace
 
 #define QN_LISTA(nombre, tipo)                                                                                  \
-    QN_EXPORT tipo* quonfxml_lee_arr_##nombre(quonfxml_in_t* x, const char* g) { return l_arr_##nombre(x, g, false, 0); } \
-    QN_EXPORT tipo* quonfxml_lee_arr_##nombre##_opcional(quonfxml_in_t* x, const char* g) {                   \
+    QN_EXPORT tipo* quonfxml_lee_arr_##nombre(quonfxml_in_t* x, const char* g) try {                          \
+        return l_arr_##nombre(x, g, false, 0);                                                                 \
+    } QN_XML_SIN_MEMORIA(tipo*, x)                                                                             \
+    QN_EXPORT tipo* quonfxml_lee_arr_##nombre##_opcional(quonfxml_in_t* x, const char* g) try {               \
         return l_arr_##nombre(x, g, true, 0);                                                                  \
-    }                                                                                                          \
-    QN_EXPORT tipo* quonfxml_lee_arr_##nombre##_numerados(quonfxml_in_t* x, const char* g, uint32_t m) {      \
+    } QN_XML_SIN_MEMORIA(tipo*, x)                                                                             \
+    QN_EXPORT tipo* quonfxml_lee_arr_##nombre##_numerados(quonfxml_in_t* x, const char* g, uint32_t m) try {  \
         return l_arr_##nombre(x, g, false, m);                                                                 \
-    }                                                                                                          \
-    QN_EXPORT tipo* quonfxml_lee_arr_##nombre##_opcional_numerados(quonfxml_in_t* x, const char* g, uint32_t m) { \
+    } QN_XML_SIN_MEMORIA(tipo*, x)                                                                             \
+    QN_EXPORT tipo* quonfxml_lee_arr_##nombre##_opcional_numerados(quonfxml_in_t* x, const char* g, uint32_t m) try { \
         return l_arr_##nombre(x, g, true, m);                                                                  \
-    }
+    } QN_XML_SIN_MEMORIA(tipo*, x)
 QN_LISTA(bool, ArrBOOL_t)
 QN_LISTA(cadena, ArrCADENA_t)
 QN_LISTA(double, ArrDouble_t)
@@ -638,6 +679,7 @@ ArrPunteroConTipo_t* l_arr_puntero(In* x, const char* g, bool o, Lee lee, Destru
     xmlNodePtr b = toma(x, g, o);
     if (!b) return o || (x && x->error) ? nullptr : arr_CreaPunteroConTipo(0);
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
+    qnc::Guarda libera([&] { arr_DestruyePunterosOpcionalesConTipo(&arr, destruye); });
     entra(x, b);
     while (xmlNodePtr n = siguiente(x)) {
         if (x->error) break;
@@ -651,6 +693,7 @@ ArrPunteroConTipo_t* l_arr_puntero(In* x, const char* g, bool o, Lee lee, Destru
         arr_AppendPunteroConTipo(arr, el);
     }
     sale(x);
+    libera.suelta();
     if (x->error) arr_DestruyePunterosOpcionalesConTipo(&arr, destruye);
     return arr;
 }
@@ -658,28 +701,28 @@ ArrPunteroConTipo_t* l_arr_puntero(In* x, const char* g, bool o, Lee lee, Destru
 }  // namespace
 
 #define QN_PUNTERO(nombre, tipo, destruye)                                                                      \
-    QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_puntero_##nombre(quonfxml_in_t* x, const char* g) {          \
+    QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_puntero_##nombre(quonfxml_in_t* x, const char* g) try {      \
         return l_arr_puntero(x, g, false, l_arr_##nombre, reinterpret_cast<DestruyeElemento_t>(destruye));       \
-    }                                                                                                            \
-    QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_puntero_##nombre##_opcional(quonfxml_in_t* x, const char* g) { \
+    } QN_XML_SIN_MEMORIA(ArrPunteroConTipo_t*, x)                                                                \
+    QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_puntero_##nombre##_opcional(quonfxml_in_t* x, const char* g) try { \
         return l_arr_puntero(x, g, true, l_arr_##nombre, reinterpret_cast<DestruyeElemento_t>(destruye));        \
-    }
+    } QN_XML_SIN_MEMORIA(ArrPunteroConTipo_t*, x)
 QN_PUNTERO(ulong, ArrULong_t, arr_DestruyeULong)
 QN_PUNTERO(ushort, ArrUShort_t, arr_DestruyeUShort)
 QN_PUNTERO(double, ArrDouble_t, arr_DestruyeDouble)
 #undef QN_PUNTERO
 
 // Records: the element is entered and the record's reader reads its content.
-QN_EXPORT void* quonfxml_lee_estructura_opcional_imp(quonfxml_in_t* x, const char* g, quonfxml_FPtr_lee lee) {
+QN_EXPORT void* quonfxml_lee_estructura_opcional_imp(quonfxml_in_t* x, const char* g, quonfxml_FPtr_lee lee) try {
     xmlNodePtr n = toma(x, g, true);
     if (!n || !lee) return nullptr;
     entra(x, n);
     void* r = qn_llama_generica(lee, x);
     sale(x);
     return r;
-}
+} QN_XML_SIN_MEMORIA(void*, x)
 
-QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_punterosST_imp(quonfxml_in_t* x, const char* g, quonfxml_FPtr_lee lee) {
+QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_punterosST_imp(quonfxml_in_t* x, const char* g, quonfxml_FPtr_lee lee) try {
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
     while (xmlNodePtr n = toma(x, g, true)) {
         entra(x, n);
@@ -688,10 +731,10 @@ QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_punterosST_imp(quonfxml_in_t* x,
         if (r) arr_AppendPunteroConTipo(arr, r);
     }
     return arr;
-}
+} QN_XML_SIN_MEMORIA(ArrPunteroConTipo_t*, x)
 
 QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_arr_punterosST_imp(quonfxml_in_t* x, const char* g,
-                                                                   quonfxml_FPtr_lee lee) {
+                                                                   quonfxml_FPtr_lee lee) try {
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
     while (xmlNodePtr n = toma(x, g, true)) {
         entra(x, n);
@@ -706,14 +749,15 @@ QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_arr_punterosST_imp(quonfxml_in_t
         arr_AppendPunteroConTipo(arr, fila);
     }
     return arr;
-}
+} QN_XML_SIN_MEMORIA(ArrPunteroConTipo_t*, x)
 
 // Writer.
 
-QN_EXPORT quonfxml_out_t* quonfxml_crea_escritor(const char* codificacion) {
+QN_EXPORT quonfxml_out_t* quonfxml_crea_escritor(const char* codificacion) try {
     void* p = nousar_spy_malloc(sizeof(Out), nullptr, 0);
     if (!p) return nullptr;
     Out* o = new (p) Out();
+    qnc::Guarda g([&] { quonfxml_destruye_escritor(&o); });
     const std::string c = codificacion ? codificacion : "";
     if (c != "UTF-8" && c != "ISO-8859-1") {
         error_interno("codificaci\xf3n no admitida (UTF-8 o ISO-8859-1)", kEtiqueta, 700);
@@ -721,10 +765,11 @@ QN_EXPORT quonfxml_out_t* quonfxml_crea_escritor(const char* codificacion) {
     }
     o->codificacion = c == "ISO-8859-1" ? c : "UTF-8";
     o->doc = xmlNewDoc(X("1.0"));
+    g.suelta();
     return o;
-}
+} QN_SIN_MEMORIA(quonfxml_out_t*)
 
-QN_EXPORT logico_t quonfxml_genera_fichero_salida(quonfxml_out_t* o, const char* fichero) {
+QN_EXPORT logico_t quonfxml_genera_fichero_salida(quonfxml_out_t* o, const char* fichero) try {
     if (!o || !o->doc || !fichero) return FALSO;
     if (o->actual) {
         error_interno("bloque sin cerrar", kEtiqueta, 710);
@@ -739,7 +784,7 @@ QN_EXPORT logico_t quonfxml_genera_fichero_salida(quonfxml_out_t* o, const char*
     xmlSetGenericErrorFunc(nullptr, nullptr);
     if (r < 0) error_interno("escritura del fichero XML fallida", kEtiqueta, 716);
     return r >= 0 && !o->error ? CIERTO : FALSO;
-}
+} QN_XML_SIN_MEMORIA(logico_t, o)
 
 QN_EXPORT void quonfxml_destruye_escritor(quonfxml_out_t** o) {
     if (!o || !*o) return;
@@ -748,8 +793,8 @@ QN_EXPORT void quonfxml_destruye_escritor(quonfxml_out_t** o) {
     qn_libera(o);
 }
 
-QN_EXPORT void quonfxml_graba_inicio_bloque(quonfxml_out_t* o, const char* g) { abre(o, g); }
-QN_EXPORT void quonfxml_graba_fin_bloque(quonfxml_out_t* o) { cierra(o); }
+QN_EXPORT void quonfxml_graba_inicio_bloque(quonfxml_out_t* o, const char* g) try { abre(o, g); } QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_fin_bloque(quonfxml_out_t* o) try { cierra(o); } QN_XML_SIN_MEMORIA(void, o)
 
 namespace {
 
@@ -778,23 +823,23 @@ void abre_con_propiedades(Out* o, const char* g, uint32_t n, const char* const* 
 }  // namespace
 
 QN_EXPORT void quonfxml_graba_inicio_bloque_propiedades(quonfxml_out_t* o, const char* g, uint32_t n,
-                                                        const char* const* nombres, const quonfxml_valor_t* valores) {
+                                                        const char* const* nombres, const quonfxml_valor_t* valores) try {
     abre_con_propiedades(o, g, n, nombres, valores);
-}
+} QN_XML_SIN_MEMORIA(void, o)
 
-QN_EXPORT void quonfxml_graba_bool(quonfxml_out_t* o, const char* g, logico_t v) { elemento(o, g, v ? "true" : "false"); }
-QN_EXPORT void quonfxml_graba_cadena_opcional(quonfxml_out_t* o, const char* g, const char* v) {
+QN_EXPORT void quonfxml_graba_bool(quonfxml_out_t* o, const char* g, logico_t v) try { elemento(o, g, v ? "true" : "false"); } QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_cadena_opcional(quonfxml_out_t* o, const char* g, const char* v) try {
     if (v) elemento(o, g, v);
-}
-QN_EXPORT void quonfxml_graba_double(quonfxml_out_t* o, const char* g, double v, uint64_t decimales) {
+} QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_double(quonfxml_out_t* o, const char* g, double v, uint64_t decimales) try {
     elemento(o, g, texto_double(v, static_cast<int>(decimales > 300 ? 300 : decimales)));
-}
-QN_EXPORT void quonfxml_graba_uchar(quonfxml_out_t* o, const char* g, uint8_t v) { elemento(o, g, texto_entero(v)); }
-QN_EXPORT void quonfxml_graba_ushort(quonfxml_out_t* o, const char* g, uint16_t v) { elemento(o, g, texto_entero(v)); }
-QN_EXPORT void quonfxml_graba_ulong(quonfxml_out_t* o, const char* g, uint64_t v) { elemento(o, g, texto_entero(v)); }
-QN_EXPORT void quonfxml_graba_ulong_con_ulong_max_cero(quonfxml_out_t* o, const char* g, uint64_t v) {
+} QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_uchar(quonfxml_out_t* o, const char* g, uint8_t v) try { elemento(o, g, texto_entero(v)); } QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_ushort(quonfxml_out_t* o, const char* g, uint16_t v) try { elemento(o, g, texto_entero(v)); } QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_ulong(quonfxml_out_t* o, const char* g, uint64_t v) try { elemento(o, g, texto_entero(v)); } QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_ulong_con_ulong_max_cero(quonfxml_out_t* o, const char* g, uint64_t v) try {
     elemento(o, g, texto_entero(v == UINT32_MAX ? 0 : v));
-}
+} QN_XML_SIN_MEMORIA(void, o)
 
 namespace {
 
@@ -811,9 +856,9 @@ std::string punto(double x, double y) { return texto_double(x, -1) + " " + texto
 
 #define QN_GRABA_LISTA(nombre, tipo, num, texto_de)                                                              \
     QN_EXPORT void quonfxml_graba_arr_##nombre##_numerados(quonfxml_out_t* o, const char* g, uint32_t modo,      \
-                                                           const char* numeracion, const tipo* arr) {            \
+                                                           const char* numeracion, const tipo* arr) try {        \
         if (arr) graba_lista(o, g, modo, numeracion, textos(arr, num, [&](uint32_t i) { return texto_de; }));    \
-    }                                                                                                            \
+    } QN_XML_SIN_MEMORIA(void, o)                                                                                \
     QN_EXPORT void quonfxml_graba_arr_##nombre(quonfxml_out_t* o, const char* g, const tipo* arr) {              \
         quonfxml_graba_arr_##nombre##_numerados(o, g, 0, nullptr, arr);                                          \
     }
@@ -828,16 +873,16 @@ QN_GRABA_LISTA(puntos3D, ArrPunto3D_t, arr_NumElemsPunto3D,
 #undef QN_GRABA_LISTA
 
 QN_EXPORT void quonfxml_graba_arr_double_numerados(quonfxml_out_t* o, const char* g, uint32_t modo,
-                                                   const char* numeracion, const ArrDouble_t* arr, uint64_t decimales) {
+                                                   const char* numeracion, const ArrDouble_t* arr, uint64_t decimales) try {
     const int d = static_cast<int>(decimales > 300 ? 300 : decimales);
     if (arr)
         graba_lista(o, g, modo, numeracion,
                     textos(arr, arr_NumElemsDouble, [&](uint32_t i) { return texto_double(arr_GetDouble(arr, i), d); }));
-}
+} QN_XML_SIN_MEMORIA(void, o)
 
-QN_EXPORT void quonfxml_graba_arr_double(quonfxml_out_t* o, const char* g, const ArrDouble_t* arr, uint64_t decimales) {
+QN_EXPORT void quonfxml_graba_arr_double(quonfxml_out_t* o, const char* g, const ArrDouble_t* arr, uint64_t decimales) try {
     quonfxml_graba_arr_double_numerados(o, g, 0, nullptr, arr, decimales);
-}
+} QN_XML_SIN_MEMORIA(void, o)
 
 namespace {
 
@@ -860,31 +905,31 @@ void graba_arr_puntero(Out* o, const char* g, const ArrPunteroConTipo_t* arr, N 
 
 }  // namespace
 
-QN_EXPORT void quonfxml_graba_arr_puntero_ulong(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr) {
+QN_EXPORT void quonfxml_graba_arr_puntero_ulong(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr) try {
     graba_arr_puntero<ArrULong_t>(o, g, arr, arr_NumElemsULong,
                                   [](const ArrULong_t* a, uint32_t k) { return texto_entero(arr_GetULong(a, k)); });
-}
-QN_EXPORT void quonfxml_graba_arr_puntero_ushort(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr) {
+} QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_arr_puntero_ushort(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr) try {
     graba_arr_puntero<ArrUShort_t>(o, g, arr, arr_NumElemsUShort,
                                    [](const ArrUShort_t* a, uint32_t k) { return texto_entero(arr_GetUShort(a, k)); });
-}
-QN_EXPORT void quonfxml_graba_arr_puntero_double(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr) {
+} QN_XML_SIN_MEMORIA(void, o)
+QN_EXPORT void quonfxml_graba_arr_puntero_double(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr) try {
     graba_arr_puntero<ArrDouble_t>(o, g, arr, arr_NumElemsDouble,
                                    [](const ArrDouble_t* a, uint32_t k) { return texto_double(arr_GetDouble(a, k), -1); });
-}
+} QN_XML_SIN_MEMORIA(void, o)
 
 // Records.
 QN_EXPORT void quonfxml_graba_estructura_opcional_imp(quonfxml_out_t* o, const char* g, uint32_t n,
                                                       const char* const* nombres, const quonfxml_valor_t* valores,
-                                                      const void* estructura, quonfxml_FPtr_graba graba) {
+                                                      const void* estructura, quonfxml_FPtr_graba graba) try {
     if (!estructura || !graba) return;
     if (g) abre_con_propiedades(o, g, n, nombres, valores);
     qn_llama_generica(graba, estructura, o);
     if (g) cierra(o);
-}
+} QN_XML_SIN_MEMORIA(void, o)
 
 QN_EXPORT void quonfxml_graba_arr_punterosST_imp(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr,
-                                                 quonfxml_FPtr_graba graba) {
+                                                 quonfxml_FPtr_graba graba) try {
     for (uint32_t i = 0, n = arr ? arr_NumElemsPunteroConTipo(arr) : 0; i < n; ++i) {
         const void* el = arr_GetPunteroConTipo(arr, i);
         // A null record has no element that would read back: the writer fails.
@@ -895,14 +940,14 @@ QN_EXPORT void quonfxml_graba_arr_punterosST_imp(quonfxml_out_t* o, const char* 
         }
         quonfxml_graba_estructura_opcional_imp(o, g, 0, nullptr, nullptr, el, graba);
     }
-}
+} QN_XML_SIN_MEMORIA(void, o)
 
 QN_EXPORT void quonfxml_graba_arr_arr_punterosST_imp(quonfxml_out_t* o, const char* g, const ArrPunteroConTipo_t* arr,
-                                                     quonfxml_FPtr_graba graba) {
+                                                     quonfxml_FPtr_graba graba) try {
     for (uint32_t i = 0, n = arr ? arr_NumElemsPunteroConTipo(arr) : 0; i < n; ++i) {
         const auto* fila = static_cast<const ArrPunteroConTipo_t*>(arr_GetPunteroConTipo(arr, i));
         if (g) abre(o, g);
         quonfxml_graba_arr_punterosST_imp(o, g ? "item" : nullptr, fila, graba);
         if (g) cierra(o);
     }
-}
+} QN_XML_SIN_MEMORIA(void, o)

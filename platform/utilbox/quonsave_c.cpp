@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/sin_excepciones.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
@@ -55,6 +56,35 @@ double dbl(const uint8_t* p) {
     return v;
 }
 
+uint32_t num_elems(const ArrBOOL_t* a) { return arr_NumElemsBOOL(a); }
+uint32_t num_elems(const ArrCADENA_t* a) { return arr_NumElemsCADENA(a); }
+uint32_t num_elems(const ArrCADENA_u_t* a) { return arr_NumElemsCADENA_u(a); }
+uint32_t num_elems(const ArrDouble_t* a) { return arr_NumElemsDouble(a); }
+uint32_t num_elems(const ArrUChar_t* a) { return arr_NumElemsUChar(a); }
+uint32_t num_elems(const ArrULong_t* a) { return arr_NumElemsULong(a); }
+uint32_t num_elems(const ArrUShort_t* a) { return arr_NumElemsUShort(a); }
+uint32_t num_elems(const ArrPunto2D_t* a) { return arr_NumElemsPunto2D(a); }
+uint32_t num_elems(const ArrPunto3D_t* a) { return arr_NumElemsPunto3D(a); }
+void destruye(ArrBOOL_t** a) { arr_DestruyeBOOL(a); }
+void destruye(ArrCADENA_t** a) { arr_DestruyeCADENA(a); }
+void destruye(ArrCADENA_u_t** a) { arr_DestruyeCADENA_u(a); }
+void destruye(ArrDouble_t** a) { arr_DestruyeDouble(a); }
+void destruye(ArrUChar_t** a) { arr_DestruyeUChar(a); }
+void destruye(ArrULong_t** a) { arr_DestruyeULong(a); }
+void destruye(ArrUShort_t** a) { arr_DestruyeUShort(a); }
+void destruye(ArrPunto2D_t** a) { arr_DestruyePunto2D(a); }
+void destruye(ArrPunto3D_t** a) { arr_DestruyePunto3D(a); }
+
+// An array that could not be made or could not hold all `n` items (memory
+// ran out) is no result: it is freed and the stream fails.
+template <typename A>
+A* completo(LectorQuonsave_t* l, A* arr, uint32_t n, int32_t linea) {
+    if (arr && num_elems(arr) == n) return arr;
+    destruye(&arr);
+    quonsave_i_falla(l, "memoria agotada", linea);
+    return nullptr;
+}
+
 // Fixed-size elements: the whole run is taken at once, then appended.
 template <typename A, typename Crea, typename Append>
 A* lee_fijos(LectorQuonsave_t* l, uint32_t tam, Crea crea, Append append, int32_t linea) {
@@ -63,8 +93,9 @@ A* lee_fijos(LectorQuonsave_t* l, uint32_t tam, Crea crea, Append append, int32_
     const uint8_t* p = quonsave_i_toma(l, n * tam, linea + 1);
     if (!p && n) return nullptr;
     A* arr = crea(n);
+    if (!arr) return completo(l, arr, n, linea + 2);
     for (uint32_t i = 0; i < n; ++i) append(arr, i, p + static_cast<size_t>(i) * tam);
-    return arr;
+    return completo(l, arr, n, linea + 2);
 }
 
 // Doubles in one copy: the whole run is there before anything is allocated.
@@ -75,7 +106,7 @@ ArrDouble_t* lee_doubles(LectorQuonsave_t* l) {
     if (!p && n) return nullptr;
     ArrDouble_t* arr = arr_CreaDouble(0);
     arr_AppendBytesDouble(arr, p, n);
-    return arr;
+    return completo(l, arr, n, 42);
 }
 
 ArrULong_t* lee_ulongs(LectorQuonsave_t* l) {
@@ -120,7 +151,7 @@ ArrBOOL_t* lee_bools(LectorQuonsave_t* l) {
         }
     ArrBOOL_t* arr = arr_CreaBOOL(0);
     for (uint32_t i = 0; i < n; ++i) arr_AppendBOOL(arr, p[i] ? CIERTO : FALSO);
-    return arr;
+    return completo(l, arr, n, 106);
 }
 
 // Texts: every element at least its 2-byte count.
@@ -135,14 +166,16 @@ ArrCADENA_t* lee_cadenas(LectorQuonsave_t* l) {
             return nullptr;
         }
         arr_AppendCADENAOriginal(arr, s);
+        if (num_elems(arr) != i + 1) return completo(l, arr, n, 116);
     }
-    return arr;
+    return completo(l, arr, n, 116);
 }
 
 ArrCADENA_u_t* lee_cadenas_u(LectorQuonsave_t* l) {
     uint32_t n;
     if (!cuenta(l, 2, &n, 120)) return nullptr;
     ArrCADENA_u_t* arr = arr_CreaCADENA_u(0);
+    qnc::Guarda libera([&] { arr_DestruyeCADENA_u(&arr); });
     for (uint32_t i = 0; i < n; ++i) {
         const uint8_t* c = quonsave_i_toma(l, 2, 124);
         const uint16_t m = c ? u16(c) : 0;
@@ -160,7 +193,15 @@ ArrCADENA_u_t* lee_cadenas_u(LectorQuonsave_t* l) {
         }
         arr_AppendCADENA_u(arr, s.c_str());
     }
-    return arr;
+    libera.suelta();
+    return completo(l, arr, n, 136);
+}
+
+// A failed allocation that no array check caught: reported, and the stream fails.
+std::nullptr_t sin_memoria(LectorQuonsave_t* l, const char* funcion) noexcept {
+    qnc::informa_memoria_agotada(funcion);
+    if (l && !fallido(l)) quonsave_i_falla(l, "memoria agotada", 0);
+    return nullptr;
 }
 
 template <typename A>
@@ -194,8 +235,12 @@ QN_EXPORT char* quonsave_lee_cadena_opcional(LectorQuonsave_t* l) {
 
 QN_EXPORT ArrBOOL_t* quonsave_lee_arr_bool_opcional(LectorQuonsave_t* l) { return opcional(l, lee_bools, 210); }
 QN_EXPORT ArrCADENA_t* quonsave_lee_arr_cadenas_opcional(LectorQuonsave_t* l) { return opcional(l, lee_cadenas, 212); }
-QN_EXPORT ArrCADENA_u_t* quonsave_lee_arr_cadenas_unicode_opcional(LectorQuonsave_t* l) {
+QN_EXPORT ArrCADENA_u_t* quonsave_lee_arr_cadenas_unicode_opcional(LectorQuonsave_t* l) try {
     return opcional(l, lee_cadenas_u, 214);
+} catch (const std::bad_alloc&) {
+    return sin_memoria(l, __func__);
+} catch (const std::length_error&) {
+    return sin_memoria(l, __func__);
 }
 QN_EXPORT ArrDouble_t* quonsave_lee_arr_double(LectorQuonsave_t* l) { return lee_doubles(l); }
 QN_EXPORT ArrDouble_t* quonsave_lee_arr_double_opcional(LectorQuonsave_t* l) { return opcional(l, lee_doubles, 216); }
@@ -227,6 +272,12 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_td(LectorQuons
             return nullptr;
         }
         arr_AppendPunteroConTipo(arr, el);
+        if (arr_NumElemsPunteroConTipo(arr) != i + 1) {
+            if (el && destruye) qn_llama_generica(destruye, &el);
+            arr_DestruyePunterosOpcionalesConTipo(&arr, destruye);
+            quonsave_i_falla(l, "memoria agotada", 247);
+            return nullptr;
+        }
     }
     return arr;
 }
