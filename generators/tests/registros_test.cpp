@@ -516,3 +516,50 @@ TEST(DetailforgeVariantes, TestFileOfAVariant) {
 }
 
 }  // namespace
+
+namespace {
+
+// forgerun hands the writers the French tree of its code table; a bad table
+// fails the run naming the file and the line.
+TEST_F(Registros, ForgerunWritesTheRegistriesWithTheFrenchCodeTableAndRefusesABadOne) {
+    lista({"qab020g.2", "yce030"});
+    auto run = [&](const std::vector<std::string>& extra) {
+        std::vector<std::string> argv = {QN_FORGERUN, "run", "--plugin", "detailforge", "--prefix", "detailforge_listas",
+                                         "--root", tmp_.path()};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        argv.push_back("0/recursos/bpdetailshapes.lis");
+        return gentest::ejecuta(argv);
+    };
+    auto s = run({});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    std::string p0 = gentest::lee(tmp_ / "0/plotcatalog.dlx/plotcatalog00.gec");
+    EXPECT_NE(p0.find("\"ETC040g_2_sln\", i_crea_qab020g_2_sln_plotvar"), std::string::npos);
+    EXPECT_EQ(p0.find("\"YCE030\", i_crea_yce030_plotvar", p0.find("_fra(")), std::string::npos);
+    EXPECT_NE(p0.find("\"YCE030\", i_crea_yce030_plotvar"), std::string::npos);
+
+    std::string buenas = gentest::lee(QN_CODIGOS_FRANCIA);
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        int linea;
+    } const casos[] = {
+        {"flecha", "# x\nQAB020 -> ETC040\n", 2},
+        {"codigo", "QAB02 \xE2\x86\x92 ETC040\n", 1},
+        {"letras", "QAB020 \xE2\x86\x92 ETC040 (A b)\n", 1},
+        {"corchete", "QAB020 \xE2\x86\x92 ETC040 (a b\n", 1},
+        {"dos_veces", "QAB020 \xE2\x86\x92 ETC040\nQAB020 \xE2\x86\x92 ETC050\n", 2},
+        {"totales", buenas.substr(0, buenas.rfind("UAP010")), 0},
+    };
+    for (const auto& c : casos) {
+        std::string f = tmp_ / (std::string(c.nombre) + ".txt");
+        gentest::escribe(f, c.texto);
+        s = run({"--french-codes", f});
+        EXPECT_NE(s.estado, 0) << c.nombre;
+        if (c.linea)
+            EXPECT_NE(s.err.find(f + ":" + std::to_string(c.linea) + ":"), std::string::npos) << c.nombre << s.err;
+        else
+            EXPECT_NE(s.err.find("not 92 and 234"), std::string::npos) << c.nombre << s.err;
+    }
+}
+
+}  // namespace

@@ -48,9 +48,11 @@ const char* kUso =
     "usage:\n"
     "  forgerun run --plugin <name> --root <tree> [--dlls <folder>] [--prefix <prefix>]\n"
     "               [--source-test <operation>] [--jobs <operation>] [--dir <index>]... [--stamp <file>]\n"
+    "               [--french-codes <file>]\n"
     "               [<dir>/<project>/<file>...]\n"
     "      runs the jobs of every source of the tree (or of the sources named);\n"
-    "      --stamp names a file written when every job succeeded\n"
+    "      --stamp names a file written when every job succeeded;\n"
+    "      --french-codes <file> reads the French code table from another file\n"
     "  forgerun list --plugin <name> --root <tree> --test <operation> --index <list index>\n"
     "               [--test-args dir-project-file|file] [--dlls <folder>] [--dir <index>]...\n"
     "      writes the list of unique files that the plug-in's test accepts\n"
@@ -70,7 +72,8 @@ int falla(const std::string& mensaje, int estado = 2) {
 }
 
 struct Opciones {
-    std::string orden, plugin, raiz, dlls, prefijo, test_fuente, trabajos, test_lista, sello, forma_test = "dir-project-file";
+    std::string orden, plugin, raiz, dlls, prefijo, test_fuente, trabajos, test_lista, sello, codigos_francia,
+        forma_test = "dir-project-file";
     std::string operacion;  // request
     long indice = -1;
     std::vector<uint32_t> dirs;
@@ -507,7 +510,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string*> valores = {
         {"--plugin", &o.plugin},       {"--root", &o.raiz},          {"--dlls", &o.dlls},
         {"--prefix", &o.prefijo},      {"--source-test", &o.test_fuente}, {"--jobs", &o.trabajos},
-        {"--test", &o.test_lista},     {"--test-args", &o.forma_test}, {"--stamp", &o.sello}, {"--operation", &o.operacion}};
+        {"--test", &o.test_lista},     {"--test-args", &o.forma_test}, {"--stamp", &o.sello}, {"--operation", &o.operacion},
+        {"--french-codes", &o.codigos_francia}};
     for (size_t i = 1; i < a.size(); ++i) {
         const std::string& x = a[i];
         if (x.rfind("--", 0) != 0) {
@@ -532,6 +536,7 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(o.raiz, ec)) return falla("no tree at " + o.raiz);
     while (o.raiz.size() > 1 && o.raiz.back() == '/') o.raiz.pop_back();
     adpaths_pon_raiz(o.raiz.c_str());
+    if (!o.codigos_francia.empty()) forgerun_francia_usa_fichero(o.codigos_francia.c_str());
     if (o.orden == "list" && !o.fuentes.empty()) return falla("list takes no sources");
     if (o.orden == "request") return o.fuentes.empty() ? peticiones(o) : falla("request takes no sources");
     return o.orden == "run" ? ejecuta(o) : lista(o);
