@@ -19,7 +19,7 @@ add_custom_command(OUTPUT ${QNFDS_DATOS}
           --jpeg quonfds_logo_fds_datos=${QNFDS_GEN}/logo256.jpg
           --jpeg quonfds_logo_pestanya_datos=${QNFDS_GEN}/logo120.jpg
   DEPENDS quonfds_textos.txt quonfds_materiales.txt ${QN_TOOLS}/gen_firesim.py ${QN_TOOLS}/gen_progdata.py
-          ${QN_TOOLS}/qngen/texts.py ${QN_TOOLS}/qngen/literals.py ${QNFDS_GEN}/logo256.jpg ${QNFDS_GEN}/logo120.jpg
+          ${QN_TOOLS}/qngen/texts.py ${QN_TOOLS}/qngen/literals.py ${QN_TOOLS}/qngen/lists.py ${QNFDS_GEN}/logo256.jpg ${QNFDS_GEN}/logo120.jpg
   COMMENT "Texts and standard materials of quonfds" VERBATIM)
 
 set(QNFDS_EDIFICIO_LIBS qnassert quonmem vectkit quonstr quonmsgs quonmath planegeom scenegeom utilbox scenetree widgetkit busybar winprobe)

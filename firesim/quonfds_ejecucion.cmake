@@ -25,7 +25,7 @@ set(QNFDS_INSTALA ${QN_GEN_DIR}/firesim/quonfds_instalacion.cpp)
 add_custom_command(OUTPUT ${QNFDS_INSTALA}
   COMMAND ${Python3_EXECUTABLE} ${QN_TOOLS}/gen_instalacion.py ${CMAKE_CURRENT_SOURCE_DIR}/quonfds_instalacion.txt
           ${QNFDS_INSTALA}
-  DEPENDS quonfds_instalacion.txt ${QN_TOOLS}/gen_instalacion.py ${QN_TOOLS}/qngen/output.py
+  DEPENDS quonfds_instalacion.txt ${QN_TOOLS}/gen_instalacion.py ${QN_TOOLS}/qngen/output.py ${QN_TOOLS}/qngen/lists.py
   COMMENT "Install steps of quonfds" VERBATIM)
 target_sources(quonfds_obj PRIVATE dllcarga.cpp dllvers.cpp ${QNFDS_INSTALA})
 qn_imports(quonfds_obj quonfile)

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qngen.literals import c_string, check_ident  # noqa: E402
-from qngen.lists import read_rows  # noqa: E402
+from qngen.lists import read_rows, entry_lines  # noqa: E402
 from qngen.output import QnError, at, parser, run, write_if_changed  # noqa: E402
 
 TOKEN_LINE = re.compile(r'^(\d+)\s+"((?:[^"\\]|\\.)*)"\s*([A-Z_][A-Z0-9_]*)?\s*$')
@@ -32,19 +32,15 @@ def number(value, where, empty="CDECL_NINGUNO"):
 
 def read_tokens(path, expect):
     names, enums = [], []
-    with open(path, encoding="utf-8") as f:
-        for n, raw in enumerate(f, 1):
-            line = raw.rstrip("\n")
-            if not line.strip() or line.lstrip().startswith("#"):
-                continue
-            m = TOKEN_LINE.match(line.strip())
-            if not m:
-                raise QnError("expected: kind \"name\" [ENUMERATOR]", at(path, n))
-            if int(m.group(1)) != len(names):
-                raise QnError(f"kind {m.group(1)} out of order (expected {len(names)})", at(path, n))
-            names.append((re.sub(r"\\(.)", r"\1", m.group(2)), at(path, n)))
-            if m.group(3):
-                enums.append((m.group(3), len(names) - 1))
+    for n, line in entry_lines(path):
+        m = TOKEN_LINE.match(line.strip())
+        if not m:
+            raise QnError("expected: kind \"name\" [ENUMERATOR]", at(path, n))
+        if int(m.group(1)) != len(names):
+            raise QnError(f"kind {m.group(1)} out of order (expected {len(names)})", at(path, n))
+        names.append((re.sub(r"\\(.)", r"\1", m.group(2)), at(path, n)))
+        if m.group(3):
+            enums.append((m.group(3), len(names) - 1))
     if len(names) != expect:
         raise QnError(f"{len(names)} kinds, expected {expect}", at(path))
     return names, enums

@@ -33,6 +33,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from qngen.lists import entry_lines  # noqa: E402
 from qngen import literals, output, texts  # noqa: E402
 from gen_progdata import ico_file  # noqa: E402
 from qngen.output import QnError, at  # noqa: E402
@@ -44,35 +45,31 @@ FUNC_RE = re.compile(r"^[a-z][a-z_]*$")
 def parse_texts(path):
     entries = {}
     current = None
-    with open(path, encoding="utf-8") as f:
-        for n, raw in enumerate(f, 1):
-            line = raw.rstrip("\n")
-            where = at(path, n)
-            if not line.strip() or line.lstrip().startswith("#"):
-                continue
-            if line.startswith("text "):
-                name = line[5:].strip()
-                if not NAME_RE.match(name) or name in entries:
-                    raise QnError(f"bad or repeated text name {name!r}", where)
-                current = {"own": {}, "same": {}, "where": where}
-                entries[name] = current
-                continue
-            if current is None or not line.startswith("  "):
-                raise QnError("expected 'text <NAME>' or an indented slot line", where)
-            body = line.strip()
-            m = re.match(r"^([a-z]{2})(:| =) ?(.*)$", body)
-            if not m:
-                raise QnError("expected '<slot>: <text>' or '<slot> = <slot>'", where)
-            slot, kind, rest = m.groups()
-            texts.slot_index(slot, where)
-            if slot in current["own"] or slot in current["same"]:
-                raise QnError(f"slot {slot} given twice", where)
-            if kind == ":":
-                if not rest:
-                    raise QnError(f"slot {slot} without a text", where)
-                current["own"][slot] = rest
-            else:
-                current["same"][slot] = rest
+    for n, line in entry_lines(path):
+        where = at(path, n)
+        if line.startswith("text "):
+            name = line[5:].strip()
+            if not NAME_RE.match(name) or name in entries:
+                raise QnError(f"bad or repeated text name {name!r}", where)
+            current = {"own": {}, "same": {}, "where": where}
+            entries[name] = current
+            continue
+        if current is None or not line.startswith("  "):
+            raise QnError("expected 'text <NAME>' or an indented slot line", where)
+        body = line.strip()
+        m = re.match(r"^([a-z]{2})(:| =) ?(.*)$", body)
+        if not m:
+            raise QnError("expected '<slot>: <text>' or '<slot> = <slot>'", where)
+        slot, kind, rest = m.groups()
+        texts.slot_index(slot, where)
+        if slot in current["own"] or slot in current["same"]:
+            raise QnError(f"slot {slot} given twice", where)
+        if kind == ":":
+            if not rest:
+                raise QnError(f"slot {slot} without a text", where)
+            current["own"][slot] = rest
+        else:
+            current["same"][slot] = rest
     out = {}
     for name, e in entries.items():
         texts.check_own(e["own"], e["where"])
@@ -103,30 +100,27 @@ def optional(text, where):
 
 def parse_materials(path, names):
     rows = []
-    with open(path, encoding="utf-8") as f:
-        for n, raw in enumerate(f, 1):
-            line = raw.strip()
-            where = at(path, n)
-            if not line or line.startswith("#"):
-                continue
-            parts = line.split()
-            kind = parts[0]
-            expected = {"combustible": 12, "incombustible": 7}.get(kind)
-            if expected is None or len(parts) != expected:
-                raise QnError("expected a combustible row of 12 fields or an incombustible one of 7", where)
-            func, text = parts[1], parts[2]
-            if not FUNC_RE.match(func):
-                raise QnError(f"bad function name {func!r}", where)
-            if text not in names:
-                raise QnError(f"no text {text!r}", where)
-            vals = parts[3:]
-            row = {"kind": kind, "func": func, "text": text, "where": where,
-                   "density": number(vals[0], where), "conductivity": number(vals[1], where),
-                   "specific_heat": number(vals[2], where), "emissivity": optional(vals[3], where)}
-            if kind == "combustible":
-                row.update(A=number(vals[4], where), E=number(vals[5], where), heat=number(vals[6], where),
-                           n_s=optional(vals[7], where), combustion=number(vals[8], where))
-            rows.append(row)
+    for n, line in entry_lines(path):
+        line = line.strip()
+        where = at(path, n)
+        parts = line.split()
+        kind = parts[0]
+        expected = {"combustible": 12, "incombustible": 7}.get(kind)
+        if expected is None or len(parts) != expected:
+            raise QnError("expected a combustible row of 12 fields or an incombustible one of 7", where)
+        func, text = parts[1], parts[2]
+        if not FUNC_RE.match(func):
+            raise QnError(f"bad function name {func!r}", where)
+        if text not in names:
+            raise QnError(f"no text {text!r}", where)
+        vals = parts[3:]
+        row = {"kind": kind, "func": func, "text": text, "where": where,
+               "density": number(vals[0], where), "conductivity": number(vals[1], where),
+               "specific_heat": number(vals[2], where), "emissivity": optional(vals[3], where)}
+        if kind == "combustible":
+            row.update(A=number(vals[4], where), E=number(vals[5], where), heat=number(vals[6], where),
+                       n_s=optional(vals[7], where), combustion=number(vals[8], where))
+        rows.append(row)
     if any(r["func"] == o["func"] for i, r in enumerate(rows) for o in rows[:i]):
         raise QnError("a material function is given twice", path)
     return rows

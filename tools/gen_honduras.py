@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from qngen.lists import entry_lines  # noqa: E402
 from qngen import literals, output, texts  # noqa: E402
 from qngen.output import QnError, at  # noqa: E402
 
@@ -33,42 +34,38 @@ def parse(path):
     constantes, qs, ce = {}, [], []
     propios = {t: {} for t in TABLAS}
     repetidos = {t: {} for t in TABLAS}
-    with open(path, encoding="utf-8") as f:
-        for n, linea in enumerate(f, 1):
-            linea = linea.rstrip("\n")
-            if not linea.strip() or linea.lstrip().startswith("#"):
-                continue
-            where = at(path, n)
-            clave, _, resto = linea.partition(" ")
-            if clave == "constante":
-                nombre, *valores = resto.split()
-                if CONSTANTES.get(nombre) != len(valores) or nombre in constantes:
-                    raise QnError(f"bad constant {nombre!r}", where)
-                constantes[nombre] = [numero(v, where) for v in valores]
-            elif clave == "qs":
-                qs.append([numero(v, where) for v in resto.split()])
-                if len(qs[-1]) != 2:
-                    raise QnError("a qs row is a speed and a value", where)
-            elif clave == "ce":
-                ce.append([numero(v, where) for v in resto.split()])
-                if len(ce[-1]) != 4:
-                    raise QnError("a ce row is a height and three values", where)
-            elif clave == "texto":
-                tabla, _, resto = resto.partition(" ")
-                slot, _, texto = resto.partition(" ")
-                if tabla not in propios:
-                    raise QnError(f"unknown text table {tabla!r}", where)
-                texts.slot_index(slot, where)
-                if slot in propios[tabla] or slot in repetidos[tabla]:
-                    raise QnError(f"{tabla} {slot} given twice", where)
-                if texto.startswith("= "):
-                    repetidos[tabla][slot] = texto[2:]
-                elif texto:
-                    propios[tabla][slot] = texto
-                else:
-                    raise QnError(f"{tabla} {slot} without a text", where)
+    for n, linea in entry_lines(path):
+        where = at(path, n)
+        clave, _, resto = linea.partition(" ")
+        if clave == "constante":
+            nombre, *valores = resto.split()
+            if CONSTANTES.get(nombre) != len(valores) or nombre in constantes:
+                raise QnError(f"bad constant {nombre!r}", where)
+            constantes[nombre] = [numero(v, where) for v in valores]
+        elif clave == "qs":
+            qs.append([numero(v, where) for v in resto.split()])
+            if len(qs[-1]) != 2:
+                raise QnError("a qs row is a speed and a value", where)
+        elif clave == "ce":
+            ce.append([numero(v, where) for v in resto.split()])
+            if len(ce[-1]) != 4:
+                raise QnError("a ce row is a height and three values", where)
+        elif clave == "texto":
+            tabla, _, resto = resto.partition(" ")
+            slot, _, texto = resto.partition(" ")
+            if tabla not in propios:
+                raise QnError(f"unknown text table {tabla!r}", where)
+            texts.slot_index(slot, where)
+            if slot in propios[tabla] or slot in repetidos[tabla]:
+                raise QnError(f"{tabla} {slot} given twice", where)
+            if texto.startswith("= "):
+                repetidos[tabla][slot] = texto[2:]
+            elif texto:
+                propios[tabla][slot] = texto
             else:
-                raise QnError(f"unknown line {clave!r}", where)
+                raise QnError(f"{tabla} {slot} without a text", where)
+        else:
+            raise QnError(f"unknown line {clave!r}", where)
     if set(constantes) != set(CONSTANTES):
         raise QnError(f"constants missing: {sorted(set(CONSTANTES) - set(constantes))}", path)
     if len(qs) != FILAS_QS or len(ce) != FILAS_CE:

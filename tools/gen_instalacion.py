@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from qngen.lists import entry_lines  # noqa: E402
 from qngen import output  # noqa: E402
 from qngen.output import QnError, at  # noqa: E402
 
@@ -35,20 +36,17 @@ def main(argv):
     p.add_argument("salida")
     a = p.parse_args(argv)
     rows = []
-    with open(a.lista, encoding="utf-8") as f:
-        for n, raw in enumerate(f, 1):
-            line = raw.strip()
-            if not line or line.startswith("#"):
-                continue
-            m = ROW_RE.match(line)
-            where = at(a.lista, n)
-            if not m:
-                raise QnError("expected: destination accessor 0xMS 0xLS YYYY-MM-DD HH:MM:SS", where)
-            dest, acc, ms, ls = m.group(1), m.group(2), int(m.group(3), 16), int(m.group(4), 16)
-            when = datetime.datetime(*(int(g) for g in m.groups()[4:]))
-            delta = when - EPOCH
-            filetime = (delta.days * 86400 + delta.seconds) * 10_000_000
-            rows.append((c_string(dest, where), acc, ms, ls, filetime))
+    for n, line in entry_lines(a.lista):
+        line = line.strip()
+        m = ROW_RE.match(line)
+        where = at(a.lista, n)
+        if not m:
+            raise QnError("expected: destination accessor 0xMS 0xLS YYYY-MM-DD HH:MM:SS", where)
+        dest, acc, ms, ls = m.group(1), m.group(2), int(m.group(3), 16), int(m.group(4), 16)
+        when = datetime.datetime(*(int(g) for g in m.groups()[4:]))
+        delta = when - EPOCH
+        filetime = (delta.days * 86400 + delta.seconds) * 10_000_000
+        rows.append((c_string(dest, where), acc, ms, ls, filetime))
     if len(rows) != 13:
         raise QnError(f"{len(rows)} install steps, 13 expected", a.lista)
     out = ["// Install steps of quonfds_instala_programa, generated from the install list.",

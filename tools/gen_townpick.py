@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from qngen.lists import entry_lines  # noqa: E402
 from qngen import literals, output, texts  # noqa: E402
 from qngen.output import QnError, at  # noqa: E402
 
@@ -23,32 +24,28 @@ NUM_REGIONES = 16
 
 def parse(path):
     regiones, propios, repetidos = [], {}, {}
-    with open(path, encoding="utf-8") as f:
-        for n, linea in enumerate(f, 1):
-            linea = linea.rstrip("\n")
-            if not linea.strip() or linea.lstrip().startswith("#"):
-                continue
-            clave, _, resto = linea.partition(" ")
-            where = at(path, n)
-            if clave == "region":
-                codigo, _, nombre = resto.partition(" ")
-                esperado = "%02d" % (len(regiones) + 1)
-                if codigo != esperado or not nombre:
-                    raise QnError(f"expected region {esperado} and its name", where)
-                regiones.append((codigo, nombre, where))
-            elif clave == "title":
-                slot, _, texto = resto.partition(" ")
-                texts.slot_index(slot, where)
-                if slot in propios or slot in repetidos:
-                    raise QnError(f"slot {slot} given twice", where)
-                if texto.startswith("= "):
-                    repetidos[slot] = texto[2:]
-                elif texto:
-                    propios[slot] = texto
-                else:
-                    raise QnError(f"slot {slot} without a text", where)
+    for n, linea in entry_lines(path):
+        clave, _, resto = linea.partition(" ")
+        where = at(path, n)
+        if clave == "region":
+            codigo, _, nombre = resto.partition(" ")
+            esperado = "%02d" % (len(regiones) + 1)
+            if codigo != esperado or not nombre:
+                raise QnError(f"expected region {esperado} and its name", where)
+            regiones.append((codigo, nombre, where))
+        elif clave == "title":
+            slot, _, texto = resto.partition(" ")
+            texts.slot_index(slot, where)
+            if slot in propios or slot in repetidos:
+                raise QnError(f"slot {slot} given twice", where)
+            if texto.startswith("= "):
+                repetidos[slot] = texto[2:]
+            elif texto:
+                propios[slot] = texto
             else:
-                raise QnError(f"unknown line {clave!r}", where)
+                raise QnError(f"slot {slot} without a text", where)
+        else:
+            raise QnError(f"unknown line {clave!r}", where)
     if len(regiones) != NUM_REGIONES:
         raise QnError(f"{len(regiones)} regions, there must be {NUM_REGIONES}", path)
     texts.check_own(propios, path)

@@ -52,3 +52,14 @@ def read_exports(path):
     """The symbols of an export list."""
     from .literals import IDENT
     return read_list(path, IDENT, "symbol")
+
+
+def entry_lines(path):
+    """(line number, line without its newline) of every line that is neither blank
+    nor a comment line (first non-blank character '#'): for files whose entries
+    may hold '#'."""
+    with open(path, encoding="utf-8") as f:
+        for n, raw in enumerate(f, 1):
+            line = raw.rstrip("\n")
+            if line.strip() and not line.lstrip().startswith("#"):
+                yield n, line

@@ -199,6 +199,11 @@ class Lists(unittest.TestCase):
                 lists.read_rows(p, 2)
             self.assertEqual(str(e.exception), f"{p}:1: 1 fields, expected at least 2")
 
+    def test_entry_lines_keep_hashes_and_indentation(self):
+        with tempfile.TemporaryDirectory() as d:
+            p = self.write(d, "# head\n\ntext A  \n  es: n.º #1\n   # note\n\t\n")
+            self.assertEqual(list(lists.entry_lines(p)), [(3, "text A  "), (4, "  es: n.º #1")])
+
 
 class Output(unittest.TestCase):
     def test_write_if_changed(self):
