@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/qntypes.h"
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
@@ -26,6 +27,7 @@ void completa(KeymapEntradas_t* e) {
 
 QN_EXPORT Keymap_t* keymap_nousar_crea_generado(KeymapDestruye_t destruye, KeymapCopia_t copia) {
     Keymap_t* m = qn_nuevo_bloque<Keymap_t>();
+    if (!m) return nullptr;
     m->destruye = destruye;
     m->copia = copia;
     m->num_elementos = 0;
@@ -44,15 +46,16 @@ QN_EXPORT void keymap_destruye(Keymap_t** mapa) {
     qn_libera(mapa);
 }
 
-QN_EXPORT void keymap_nousar_inserta(Keymap_t* mapa, const char* clave, void** elemento) {
+// When the entry cannot be made the element stays with the caller.
+QN_EXPORT void keymap_nousar_inserta(Keymap_t* mapa, const char* clave, void** elemento) try {
     if (!mapa || !elemento) return;
     if (!mapa->entradas) mapa->entradas = new KeymapEntradas_t;
     mapa->entradas->entradas.emplace_back(clave ? clave : "", *elemento);
     *elemento = nullptr;
     mapa->num_elementos = static_cast<uint32_t>(mapa->entradas->entradas.size());
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void keymap_nousar_anyade_generado(Keymap_t* mapa, const char* clave, KeymapCreaElemento_t fncptr_crea) {
+QN_EXPORT void keymap_nousar_anyade_generado(Keymap_t* mapa, const char* clave, KeymapCreaElemento_t fncptr_crea) try {
     if (!mapa) return;
     if (!mapa->entradas) mapa->entradas = new KeymapEntradas_t;
     KeymapEntradas_t* e = mapa->entradas;
@@ -61,6 +64,9 @@ QN_EXPORT void keymap_nousar_anyade_generado(Keymap_t* mapa, const char* clave, 
     size_t i = 0;
     while (i < e->entradas.size() && e->entradas[i].first != k) ++i;
     if (i == e->entradas.size()) {
+        // Room first, so that a failure leaves the three lists as they were.
+        e->creadores.reserve(i + 1);
+        e->pendientes.reserve(i + 1);
         e->entradas.emplace_back(k, nullptr);
         completa(e);
     } else if (void*& viejo = e->entradas[i].second; viejo && mapa->destruye) {
@@ -70,7 +76,7 @@ QN_EXPORT void keymap_nousar_anyade_generado(Keymap_t* mapa, const char* clave, 
     e->creadores[i] = fncptr_crea;
     e->pendientes[i] = true;
     mapa->num_elementos = static_cast<uint32_t>(e->entradas.size());
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT KeymapCreaElemento_t keymap_probe_creador(const Keymap_t* mapa, uint32_t i) {
     if (!mapa || !mapa->entradas || i >= mapa->entradas->creadores.size()) return nullptr;

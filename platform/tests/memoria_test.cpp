@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "cnamekit/cnamekit.h"
 #include "drawread/drawread.h"
+#include "keymap/keymap.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
 #include "sortkit/sortkit.h"
@@ -127,6 +129,20 @@ const Caso kCasos[] = {
          DibujoDxf_t* d = dxf_lee_formato_autocad(nombre, nullptr, &error);
          unlink(nombre);
          return escrito && d == nullptr && error == nullptr;
+     }},
+    {"cnamekit", true, [] {
+         const std::string g = grande();
+         limita_espacio();
+         return utilagco_dame_identificador_c_valido(g.c_str()) == nullptr;
+     }},
+    {"keymap", true, [] {
+         // The entry cannot hold its key: the element stays with the caller.
+         Keymap_t* m = keymap_nousar_crea_generado(nullptr, nullptr);
+         const std::string g = grande();
+         limita_espacio();
+         void* el = &g_imagen;
+         keymap_nousar_inserta(m, g.c_str(), &el);
+         return el == &g_imagen && m->num_elementos == 0;
      }},
 };
 
