@@ -10,7 +10,13 @@
 #include "fuego.h"
 #include "itemprint.h"
 #include "quonmsgs/quonmsgs.h"
+#include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
+
+extern "C" {
+RegistroRecursos_t* plotcatalog_recursos_existentes_esp(void);
+RegistroRecursos_t* plotcatalog_recursos_existentes_fra(void);
+}
 
 namespace {
 
@@ -44,6 +50,12 @@ QN_EXPORT int32_t editionmain_FuncionPrincipal(const AcadOrde_t* partidas) {
             fallo = true;
         }
     }
+    // The drawing registry of the current language's price-base tree.
+    const bool francesa = msidioma_dame_idioma() == 1;
+    RegistroRecursos_t* dibujos =
+        francesa ? plotcatalog_recursos_existentes_fra() : plotcatalog_recursos_existentes_esp();
+    std::printf("drawing registry (%s): %u keys\n", francesa ? "fra" : "esp", resindex_probe_num_entradas(dibujos));
+    resindex_nousar_destruye(&dibujos);
     std::fflush(stdout);
     // After the items, the fire simulation of the demonstration building (its
     // outcome is printed; it does not change the result).
