@@ -48,6 +48,8 @@ ArrCADENA_t* detalforge_path_detalles_generados(RegistroRecursos_t*, ArrCADENA_t
 namespace {
 
 namespace fs = std::filesystem;
+using gentest::completo;
+using gentest::Nombre;
 using qntest::toma_informes;
 
 constexpr const char* kEtiqueta = "detailforge (DETAILFORGE.DLL)";
@@ -61,18 +63,6 @@ std::vector<int32_t> lineas(const std::vector<qntest::Informe>& informes) {
     return r;
 }
 
-struct Nombre {
-    NombreFichero_t* p;
-    explicit Nombre(const std::string& s) : p(nomsfich_crea(s.c_str())) {}
-    ~Nombre() { nomsfich_destruye(&p); }
-};
-
-std::string completo(const NombreFichero_t* f) {
-    char* n = nomsfich_nombre_completo(f);
-    std::string s = n ? n : "";
-    quonstr_destruye(&n);
-    return s;
-}
 
 // A job read by value (the record is packed).
 struct Trabajo {

@@ -49,6 +49,8 @@ void detailforge_genera_archivo_de_test(const char*, RegistroRecursos_t*, const 
 namespace {
 
 namespace fs = std::filesystem;
+using gentest::completo;
+using gentest::Nombre;
 using qntest::toma_informes;
 
 std::vector<int32_t> lineas(const std::vector<qntest::Informe>& informes) {
@@ -57,18 +59,6 @@ std::vector<int32_t> lineas(const std::vector<qntest::Informe>& informes) {
     return r;
 }
 
-struct Nombre {
-    NombreFichero_t* p;
-    explicit Nombre(const std::string& s) : p(nomsfich_crea(s.c_str())) {}
-    ~Nombre() { nomsfich_destruye(&p); }
-};
-
-std::string completo(const NombreFichero_t* f) {
-    char* n = f ? nomsfich_nombre_completo(f) : nullptr;
-    std::string s = n ? n : "";
-    quonstr_destruye(&n);
-    return s;
-}
 
 // The French tree stub: QAB020 goes to ETC040, nothing else has a code.
 int g_arboles_vivos = 0;

@@ -6,7 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "quondir/quondir.h"
+#include "quonstr/quonstr.h"
+
 namespace gentest {
+
+// A file name of the stand-in, destroyed with its holder.
+struct Nombre {
+    NombreFichero_t* p;
+    explicit Nombre(const std::string& s) : p(nomsfich_crea(s.c_str())) {}
+    ~Nombre() { nomsfich_destruye(&p); }
+    Nombre(const Nombre&) = delete;
+    Nombre& operator=(const Nombre&) = delete;
+};
+
+// The full name of a file name; "" for none.
+inline std::string completo(const NombreFichero_t* f) {
+    char* n = f ? nomsfich_nombre_completo(f) : nullptr;
+    std::string s = n ? n : "";
+    quonstr_destruye(&n);
+    return s;
+}
 
 // A new empty folder under the system's temporary folder, removed on destruction.
 class Carpeta {
