@@ -124,7 +124,7 @@ bool es_exe(const std::string& ruta) {
 bool escribe(const std::string& ruta, const FicheroMemoria_t* datos, uint64_t fecha, bool nuevo) {
     int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (nuevo ? O_EXCL : 0);
     int fd = open(ruta.c_str(), flags, es_exe(ruta) ? 0755 : 0644);
-    if (fd < 0) return error_interno_msg("hFile != INVALID_HANDLE_VALUE", kEtiqueta, __LINE__, ruta.c_str()), false;
+    if (fd < 0) return error_interno_msg("hFile != INVALID_HANDLE_VALUE", kEtiqueta, 127, ruta.c_str()), false;
     size_t escrito = 0;
     while (datos && escrito < datos->longitud) {
         ssize_t n = write(fd, datos->bitsArchivo + escrito, datos->longitud - escrito);
@@ -132,9 +132,9 @@ bool escribe(const std::string& ruta, const FicheroMemoria_t* datos, uint64_t fe
         escrito += static_cast<size_t>(n);
     }
     bool ok = close(fd) == 0 && (!datos || escrito == datos->longitud);
-    if (!ok) return error_interno_msg("bytesEscritos == fichmem->longitud", kEtiqueta, __LINE__, ruta.c_str()), false;
+    if (!ok) return error_interno_msg("bytesEscritos == fichmem->longitud", kEtiqueta, 135, ruta.c_str()), false;
     if (es_exe(ruta)) chmod(ruta.c_str(), 0755);
-    if (!pon_fecha(ruta, fecha)) return error_interno_msg("resp != FALSE", kEtiqueta, __LINE__, ruta.c_str()), false;
+    if (!pon_fecha(ruta, fecha)) return error_interno_msg("resp != FALSE", kEtiqueta, 137, ruta.c_str()), false;
     return true;
 }
 
@@ -142,7 +142,7 @@ bool crea_carpetas(const std::string& ruta) {
     auto b = ruta.find_last_of('/');
     if (b == std::string::npos || b == 0) return true;
     bool ok = cdir_crea_directorio(ruta.substr(0, b).c_str()) == CIERTO;
-    if (!ok) error_interno_msg("directorio_creado != FALSE", kEtiqueta, __LINE__, ruta.c_str());
+    if (!ok) error_interno_msg("directorio_creado != FALSE", kEtiqueta, 145, ruta.c_str());
     return ok;
 }
 
@@ -153,7 +153,7 @@ bool debe_escribir(const std::string& ruta, uint32_t ms, uint32_t ls, uint64_t f
         return ms > vms || (ms == vms && ls > vls);
     uint64_t instalada;
     if (!dllcarga_fecha_local(ruta.c_str(), &instalada)) {
-        error_interno_msg("hFile != INVALID_HANDLE_VALUE", kEtiqueta, __LINE__, ruta.c_str());
+        error_interno_msg("hFile != INVALID_HANDLE_VALUE", kEtiqueta, 156, ruta.c_str());
         return true;
     }
     return !dllcarga_fechas_iguales(instalada, fecha);
@@ -165,7 +165,7 @@ uint32_t reemplaza_al_reiniciar(const std::string& ruta, const FicheroMemoria_t*
     std::vector<char> plantilla(tmp.begin(), tmp.end());
     plantilla.push_back('\0');
     int fd = mkstemp(plantilla.data());
-    if (fd < 0) return error_interno_msg("resp != 0", kEtiqueta, __LINE__, ruta.c_str()), 0;
+    if (fd < 0) return error_interno_msg("resp != 0", kEtiqueta, 168, ruta.c_str()), 0;
     close(fd);
     std::string temporal_fichero = plantilla.data();
     bool ok = escribe(temporal_fichero, datos, fecha, false);
@@ -181,15 +181,15 @@ uint32_t reemplaza_al_reiniciar(const std::string& ruta, const FicheroMemoria_t*
     }
     uint32_t r = 0;
     if (hermano.empty()) {
-        error_interno_msg("i < 1000", kEtiqueta, __LINE__, ruta.c_str());
+        error_interno_msg("i < 1000", kEtiqueta, 184, ruta.c_str());
     } else if (hermano.size() >= kMaxPath || !ok || !escribe(hermano, datos, fecha, true)) {
-        error_interno_msg("copiado != FALSE", kEtiqueta, __LINE__, hermano.c_str());
+        error_interno_msg("copiado != FALSE", kEtiqueta, 186, hermano.c_str());
     } else {
         s_operaciones.push_back("delete " + ruta);
         s_operaciones.push_back("rename " + hermano + " " + ruta);
         r = 2;
     }
-    if (unlink(temporal_fichero.c_str()) != 0) error_interno("borrado != FALSE", kEtiqueta, __LINE__);
+    if (unlink(temporal_fichero.c_str()) != 0) error_interno("borrado != FALSE", kEtiqueta, 192);
     return r;
 }
 
@@ -215,7 +215,7 @@ bool dllcarga_fecha_local(const char* ruta, uint64_t* fecha) {
 }
 
 std::string dllcarga_expande(const char* patron_c) {
-    if (!patron_c || !*patron_c) return error_interno("posicion < tamanyo", kEtiqueta, __LINE__), "";
+    if (!patron_c || !*patron_c) return error_interno("posicion < tamanyo", kEtiqueta, 218), "";
     std::string patron = patron_c;
     auto b = patron.find_last_of("\\/");
     std::string carpeta = b == std::string::npos || b == 0 ? "" : patron.substr(0, b);
@@ -244,11 +244,11 @@ std::string dllcarga_expande(const char* patron_c) {
         r = patron;
     } else {
         // No drive letters here: a destination must be absolute after its macros.
-        error_interno_msg("ruta_destino[1] != '\\\\'", kEtiqueta, __LINE__, patron_c);
+        error_interno_msg("ruta_destino[1] != '\\\\'", kEtiqueta, 247, patron_c);
         return "";
     }
     if (r.size() >= kMaxPath || r.size() >= PATH_MAX) {
-        error_interno_msg("tam < tam_buffer", kEtiqueta, __LINE__, r.c_str());
+        error_interno_msg("tam < tam_buffer", kEtiqueta, 251, r.c_str());
         return "";
     }
     return r;
@@ -258,7 +258,7 @@ uint32_t dllcarga_instala(dllcarga_accesor_t accesor, const char* destino, uint3
                           uint32_t version_ms, uint32_t version_ls, uint64_t, uint64_t fecha_fichero) {
     if (modo == 5 && winprobe_esWindowsAparienciaXP() == CIERTO) return 0;
     if (modo > 5) {
-        error_interno("", kEtiqueta, __LINE__);
+        error_interno("", kEtiqueta, 261);
         return 0;
     }
     std::string ruta = dllcarga_expande(destino);
@@ -267,7 +267,7 @@ uint32_t dllcarga_instala(dllcarga_accesor_t accesor, const char* destino, uint3
     if (debe_escribir(ruta, version_ms, version_ls, fecha_fichero)) {
         const FicheroMemoria_t* datos = accesor ? accesor() : nullptr;
         if (!datos) {
-            error_interno_msg("(fichmem) != NULL", kEtiqueta, __LINE__, ruta.c_str());
+            error_interno_msg("(fichmem) != NULL", kEtiqueta, 270, ruta.c_str());
         } else if (crea_carpetas(ruta)) {
             if (se_puede_escribir(ruta))
                 r = escribe(ruta, datos, fecha_fichero, false) ? 1 : 0;
@@ -282,7 +282,7 @@ uint32_t dllcarga_instala(dllcarga_accesor_t accesor, const char* destino, uint3
         std::string comando = (msi ? "msiexec.exe /i \"" : "\"") + ruta + "\"";
         if (argumentos && *argumentos) comando += std::string(" ") + argumentos;
         if (comando.size() >= kMaxComando)
-            error_interno_msg("buffer == ejecutar", kEtiqueta, __LINE__, ruta.c_str());
+            error_interno_msg("buffer == ejecutar", kEtiqueta, 285, ruta.c_str());
         else
             s_operaciones.push_back("run " + comando);
     }

@@ -115,9 +115,9 @@ logico_t dllvers_version_de_bytes(const uint8_t* datos, size_t longitud, uint32_
 }
 
 logico_t dllvers_version_fichero(const char* ruta_destino, uint32_t* version_mayor, uint32_t* version_menor) {
-    if (!ruta_destino) return error_interno("(ruta_destino) != NULL", kEtiqueta, __LINE__), FALSO;
-    if (!version_mayor) return error_interno("(version_mayor) != NULL", kEtiqueta, __LINE__), FALSO;
-    if (!version_menor) return error_interno("(version_menor) != NULL", kEtiqueta, __LINE__), FALSO;
+    if (!ruta_destino) return error_interno("(ruta_destino) != NULL", kEtiqueta, 118), FALSO;
+    if (!version_mayor) return error_interno("(version_mayor) != NULL", kEtiqueta, 119), FALSO;
+    if (!version_menor) return error_interno("(version_menor) != NULL", kEtiqueta, 120), FALSO;
     int fd = open(ruta_destino, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return FALSO;
     struct stat st;
@@ -127,7 +127,7 @@ logico_t dllvers_version_fichero(const char* ruta_destino, uint32_t* version_may
         if (m != MAP_FAILED) {
             r = dllvers_version_de_bytes(static_cast<const uint8_t*>(m), static_cast<size_t>(st.st_size),
                                          version_mayor, version_menor);
-            if (munmap(m, static_cast<size_t>(st.st_size)) != 0) error_interno("resp != FALSE", kEtiqueta, __LINE__);
+            if (munmap(m, static_cast<size_t>(st.st_size)) != 0) error_interno("resp != FALSE", kEtiqueta, 130);
         }
     }
     close(fd);

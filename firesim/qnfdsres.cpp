@@ -23,7 +23,7 @@ namespace {
 
 const char* const kEtiqueta = "qnfdsres (QUONFDS.DLL)";
 
-#define QNFDSRES_REGLA(c) ((c) ? true : (error_interno(#c, kEtiqueta, __LINE__), false))
+#define QNFDSRES_REGLA(c, linea) ((c) ? true : (error_interno(#c, kEtiqueta, linea), false))
 
 struct device_t {
     std::string id, cantidad;
@@ -123,7 +123,7 @@ std::vector<device_t> lee_devices(const std::vector<std::string>& lineas, size_t
         if (partes.size() != 2) break;
         std::string coords = limpia(partes[1].substr(0, partes[1].find(',')));
         auto numeros = parte(coords, ' ');
-        if (!QNFDSRES_REGLA(numeros.size() == 3)) continue;
+        if (!QNFDSRES_REGLA(numeros.size() == 3, 126)) continue;
         device_t d;
         d.x = qnfdsres_atof(numeros[0]);
         d.y = qnfdsres_atof(numeros[1]);
@@ -164,7 +164,7 @@ void lee_activaciones(const std::vector<std::string>& lineas, size_t desde, std:
         if (palabras.size() != 4) break;
         device_t* d = busca(devices, palabras[1], nullptr);
         bool existe = d != nullptr;
-        if (!QNFDSRES_REGLA(existe == CIERTO)) continue;
+        if (!QNFDSRES_REGLA(existe == CIERTO, 167)) continue;
         std::string_view v(l);
         if (v.size() >= 13 && v.substr(v.size() - 13) == "No Activation") continue;
         d->activado = true;
@@ -232,10 +232,10 @@ void lee_fichero_devc(const std::string& ruta, uint16_t indice_fichero, std::vec
         size_t indice;
         device_t* d = busca(devices, id, &indice);
         bool existe = d != nullptr;
-        if (!QNFDSRES_REGLA(existe == CIERTO)) continue;
+        if (!QNFDSRES_REGLA(existe == CIERTO, 235)) continue;
         size_t num = tipo == QNFDSRES_LAYER_H ? 3 : 1;
         // A layer point needs the two devices that follow its own.
-        if (!QNFDSRES_REGLA(indice + num <= devices.size())) continue;
+        if (!QNFDSRES_REGLA(indice + num <= devices.size(), 238)) continue;
         auto* p = new qnfdsres_punto_t{tipo, arr_CreaPunto3D(0), arr_CreaBOOL(0), arr_CreaDouble(0), indice_fichero,
                                        static_cast<uint16_t>(col)};
         for (size_t k = 0; k < num; ++k) {
@@ -326,16 +326,16 @@ qnfdsres_resultados_fichero_t* qnfdsres_lee_resultados(const char* carpeta, cons
 }
 
 const qnfdsres_planta_t* qnfdsres_planta(const qnfdsres_resultados_fichero_t* r, uint16_t planta) {
-    if (!QNFDSRES_REGLA((r) != NULL)) return nullptr;
+    if (!QNFDSRES_REGLA((r) != NULL, 329)) return nullptr;
     qnfdsres_planta_t clave{planta, nullptr};
     return static_cast<const qnfdsres_planta_t*>(apunorde_nousar_busca(r->plantas, &clave, nullptr));
 }
 
 const qnfdsres_punto_t* qnfdsres_punto(const qnfdsres_resultados_fichero_t* r, uint16_t planta, uint32_t indice) {
     const qnfdsres_planta_t* planta_fichero = qnfdsres_planta(r, planta);
-    if (!QNFDSRES_REGLA((planta_fichero) != NULL)) return nullptr;
+    if (!QNFDSRES_REGLA((planta_fichero) != NULL, 336)) return nullptr;
     const qnfdsres_punto_t* punto_fichero = indice < planta_fichero->puntos->size() ? (*planta_fichero->puntos)[indice] : nullptr;
-    if (!QNFDSRES_REGLA((punto_fichero) != NULL)) return nullptr;
+    if (!QNFDSRES_REGLA((punto_fichero) != NULL, 338)) return nullptr;
     return punto_fichero;
 }
 
@@ -398,7 +398,7 @@ void qnfdsres_destruye_resultados_punto(qnfdsres_resultados_punto_t** r) {
 }
 
 double qnfdsres_valor_grafica(double valor) {
-    QNFDSRES_REGLA(valor > -1e-5);
+    QNFDSRES_REGLA(valor > -1e-5, 401);
     return valor < 1e-5 ? 0. : valor;
 }
 
@@ -417,7 +417,7 @@ std::string qnfdsres_texto_con_unidades(double valor, uint32_t codigo, int decim
 }
 
 QN_EXPORT void qnfdsres_destruye_resultados_fichero(qnfdsres_resultados_fichero_t** resultados) {
-    if (!QNFDSRES_REGLA((resultados) != NULL) || !*resultados) return;
+    if (!QNFDSRES_REGLA((resultados) != NULL, 420) || !*resultados) return;
     arr_DestruyeCADENA(&(*resultados)->ficheros);
     apunorde_nousar_destruye(&(*resultados)->plantas);
     delete *resultados;
@@ -431,7 +431,7 @@ QN_EXPORT ArrPunto3D_t* qnfdsres_coordenadas_puntos_de_una_planta(const qnfdsres
     if (!pl) return r;
     for (const qnfdsres_punto_t* p : *pl->puntos) {
         uint32_t num_puntos = arr_NumElemsPunto3D(p->puntos);
-        if (!QNFDSRES_REGLA(num_puntos > 0)) continue;
+        if (!QNFDSRES_REGLA(num_puntos > 0, 434)) continue;
         Punto3D_t q = arr_GetPunto3D(p->puntos, 0);
         arr_AppendPunto3D(r, q.x, q.y, q.z);
     }
@@ -470,15 +470,15 @@ QN_EXPORT ArrCADENA_t* qnfdsres_textos_info_punto(const qnfdsres_resultados_fich
     static const RellenaTextosIdiomaC_t kGrupos[] = {quonfds_txt_GRUPO_CAPA, quonfds_txt_GRUPO_CALOR,
                                                      quonfds_txt_GRUPO_HUMO, quonfds_txt_GRUPO_ROCIADOR};
     if (p->tipo > QNFDSRES_SPRINKLER) {
-        error_interno("", kEtiqueta, __LINE__);
+        error_interno("", kEtiqueta, 473);
         return textos;
     }
     referen_append_titulo_grupo(textos, texto(kGrupos[p->tipo]));
     const ArrBOOL_t* se_han_activado = p->se_han_activado;
     const ArrDouble_t* tiempos_en_caso_de_activacion = p->tiempos_en_caso_de_activacion;
     if (p->tipo == QNFDSRES_LAYER_H) {
-        if (QNFDSRES_REGLA(arr_NumElemsBOOL(se_han_activado) == 3) &&
-            QNFDSRES_REGLA(arr_NumElemsDouble(tiempos_en_caso_de_activacion) == 3)) {
+        if (QNFDSRES_REGLA(arr_NumElemsBOOL(se_han_activado) == 3, 480) &&
+            QNFDSRES_REGLA(arr_NumElemsDouble(tiempos_en_caso_de_activacion) == 3, 481)) {
             const std::string umbrales[3] = {qnfdsres_texto_con_unidades(qnfds_altura_libre_humo(), 18, 1),
                                              qnfdsres_texto_con_unidades(qnfds_temperatura_capa_inferior(), 16, 1),
                                              qnfdsres_texto_con_unidades(qnfds_temperatura_capa_humo(), 16, 1)};
@@ -494,8 +494,8 @@ QN_EXPORT ArrCADENA_t* qnfdsres_textos_info_punto(const qnfdsres_resultados_fich
             }
             if (!alguno) referen_append_texto(textos, texto(quonfds_txt_SIN_ACTIVACION), 0);
         }
-    } else if (QNFDSRES_REGLA(arr_NumElemsBOOL(se_han_activado) == 1) &&
-               QNFDSRES_REGLA(arr_NumElemsDouble(tiempos_en_caso_de_activacion) == 1)) {
+    } else if (QNFDSRES_REGLA(arr_NumElemsBOOL(se_han_activado) == 1, 497) &&
+               QNFDSRES_REGLA(arr_NumElemsDouble(tiempos_en_caso_de_activacion) == 1, 498)) {
         if (arr_GetBOOL(se_han_activado, 0) == CIERTO) {
             std::string t = formatea(texto(quonfds_txt_ACTIVACION),
                                      parte_tiempo_negrita(arr_GetDouble(tiempos_en_caso_de_activacion, 0)));
@@ -518,9 +518,9 @@ std::string t_igual(double t) { return "t = " + qnfdsres_texto_con_unidades(t, 6
 qnfdsres_serie_t serie(const char* titulo, const ArrDouble_t* x, const qnfdsres_resultado_t* r, bool adicional,
                        uint32_t ancho, uint32_t color) {
     qnfdsres_serie_t s{titulo ? titulo : "", {}, {}, adicional, ancho, color};
-    if (!QNFDSRES_REGLA((r) != NULL)) return s;
+    if (!QNFDSRES_REGLA((r) != NULL, 521)) return s;
     uint32_t num_puntos = arr_NumElemsDouble(x);
-    if (!QNFDSRES_REGLA(num_puntos == arr_NumElemsDouble(r->valores))) return s;
+    if (!QNFDSRES_REGLA(num_puntos == arr_NumElemsDouble(r->valores), 523)) return s;
     for (uint32_t i = 0; i < num_puntos; ++i) {
         s.x.push_back(arr_GetDouble(x, i));
         s.y.push_back(qnfdsres_valor_grafica(arr_GetDouble(r->valores, i)));
@@ -531,7 +531,7 @@ qnfdsres_serie_t serie(const char* titulo, const ArrDouble_t* x, const qnfdsres_
 }  // namespace
 
 void qnfdsres_destruye_documento(qnfdsres_documento_t** d) {
-    if (!QNFDSRES_REGLA((d) != NULL) || !*d) return;
+    if (!QNFDSRES_REGLA((d) != NULL, 534) || !*d) return;
     qnfdsres_destruye_resultados_punto(&(*d)->resultados_punto);
     delete *d;
     *d = nullptr;

@@ -29,7 +29,7 @@ namespace {
 const char* const kEtiqueta = "quonfds (QUONFDS.DLL)";
 const char* const kBase = "project";
 
-#define QUONFDS_REGLA(c) ((c) ? true : (error_interno(#c, kEtiqueta, __LINE__), false))
+#define QUONFDS_REGLA(c, linea) ((c) ? true : (error_interno(#c, kEtiqueta, linea), false))
 
 std::string toma(char* t) {
     std::string r = t ? t : "";
@@ -41,7 +41,7 @@ const char* func_nombre_base_project() { return kBase; }
 
 std::string fichero(const char* carpeta, const char* extension) {
     const char* base = func_nombre_base_project();
-    QUONFDS_REGLA((func_nombre_base_project) != NULL);
+    QUONFDS_REGLA((func_nombre_base_project) != NULL, 44);
     std::string nombre = std::string(base) + "." + extension;
     return toma(cdir_concatena_directorios(carpeta, nombre.c_str()));
 }
@@ -85,8 +85,8 @@ struct datos_proceso_t {
 };
 
 void titulo(void* datos, char** titulo_mostrar_en_barra_progreso) {
-    QUONFDS_REGLA((datos) != NULL);
-    if (!QUONFDS_REGLA((titulo_mostrar_en_barra_progreso) != NULL)) return;
+    QUONFDS_REGLA((datos) != NULL, 88);
+    if (!QUONFDS_REGLA((titulo_mostrar_en_barra_progreso) != NULL, 89)) return;
     *titulo_mostrar_en_barra_progreso = copia(texto(quonfds_txt_OBTENIENDO_DATOS));
 }
 
@@ -95,16 +95,16 @@ void linea(void* datos, const char* linea_log, char** titulo_mostrar_en_barra_pr
            char** texto_elem_barra_progreso, char** linea_mostrar_en_log, logico_t* con_fecha_log,
            logico_t* con_hora_log, logico_t* cambiar_segundos_temporizacion, uint32_t* num_segundos_temporizacion) {
     auto* datos_proceso = static_cast<datos_proceso_t*>(datos);
-    bool ok = QUONFDS_REGLA((datos_proceso) != NULL);
-    ok = QUONFDS_REGLA((titulo_mostrar_en_barra_progreso) != NULL) && ok;
-    ok = QUONFDS_REGLA((es_linea_con_ind_elem_barran_progreso) != NULL) && ok;
-    ok = QUONFDS_REGLA((ind_elem_barran_progreso) != NULL) && ok;
-    ok = QUONFDS_REGLA((texto_elem_barra_progreso) != NULL) && ok;
-    ok = QUONFDS_REGLA((linea_mostrar_en_log) != NULL) && ok;
-    ok = QUONFDS_REGLA((con_fecha_log) != NULL) && ok;
-    ok = QUONFDS_REGLA((con_hora_log) != NULL) && ok;
-    ok = QUONFDS_REGLA((cambiar_segundos_temporizacion) != NULL) && ok;
-    ok = QUONFDS_REGLA((num_segundos_temporizacion) != NULL) && ok;
+    bool ok = QUONFDS_REGLA((datos_proceso) != NULL, 98);
+    ok = QUONFDS_REGLA((titulo_mostrar_en_barra_progreso) != NULL, 99) && ok;
+    ok = QUONFDS_REGLA((es_linea_con_ind_elem_barran_progreso) != NULL, 100) && ok;
+    ok = QUONFDS_REGLA((ind_elem_barran_progreso) != NULL, 101) && ok;
+    ok = QUONFDS_REGLA((texto_elem_barra_progreso) != NULL, 102) && ok;
+    ok = QUONFDS_REGLA((linea_mostrar_en_log) != NULL, 103) && ok;
+    ok = QUONFDS_REGLA((con_fecha_log) != NULL, 104) && ok;
+    ok = QUONFDS_REGLA((con_hora_log) != NULL, 105) && ok;
+    ok = QUONFDS_REGLA((cambiar_segundos_temporizacion) != NULL, 106) && ok;
+    ok = QUONFDS_REGLA((num_segundos_temporizacion) != NULL, 107) && ok;
     if (!ok || !linea_log) return;
     const char* total = std::strstr(linea_log, "Total time:");
     if (total) {
@@ -135,19 +135,19 @@ void linea(void* datos, const char* linea_log, char** titulo_mostrar_en_barra_pr
 
 logico_t fin(void* datos, char** texto_error, logico_t* matar_el_resto_de_procesos_pendientes) {
     auto* datos_proceso = static_cast<datos_proceso_t*>(datos);
-    if (!QUONFDS_REGLA((datos_proceso) != NULL)) return CIERTO;
+    if (!QUONFDS_REGLA((datos_proceso) != NULL, 138)) return CIERTO;
     if (datos_proceso->terminado == FALSO && runwait_HaTerminado(datos_proceso->proceso) == CIERTO) {
         datos_proceso->terminado = CIERTO;
         quonfds_pon_estado(datos_proceso->carpeta, 3);
     }
     if (texto_error) *texto_error = datos_proceso->texto_error ? copia(datos_proceso->texto_error) : nullptr;
-    if (QUONFDS_REGLA((matar_el_resto_de_procesos_pendientes) != NULL)) *matar_el_resto_de_procesos_pendientes = FALSO;
+    if (QUONFDS_REGLA((matar_el_resto_de_procesos_pendientes) != NULL, 144)) *matar_el_resto_de_procesos_pendientes = FALSO;
     return datos_proceso->terminado;
 }
 
 void parar(void* datos) {
     auto* datos_proceso = static_cast<datos_proceso_t*>(datos);
-    if (!QUONFDS_REGLA((datos_proceso) != NULL)) return;
+    if (!QUONFDS_REGLA((datos_proceso) != NULL, 150)) return;
     if (datos_proceso->terminado == CIERTO) return;
     quonfds_pon_estado(datos_proceso->carpeta, 2);
     datos_proceso->parado = CIERTO;
@@ -155,7 +155,7 @@ void parar(void* datos) {
 }
 
 void destruye(void** datos) {
-    if (!QUONFDS_REGLA((datos) != NULL) || !QUONFDS_REGLA((*datos) != NULL)) return;
+    if (!QUONFDS_REGLA((datos) != NULL, 158) || !QUONFDS_REGLA((*datos) != NULL, 158)) return;
     auto* d = static_cast<datos_proceso_t*>(*datos);
     runwait_destruye(&d->proceso);
     nousar_libera_doble_puntero(reinterpret_cast<void**>(&d->carpeta));
@@ -169,13 +169,13 @@ void rellena_icono_ver_fichero(RecursoImagen_t* r) { *r = {0, &kIconoVerFichero}
 
 void accion_smokeview(void* dato, void*) {
     auto* datos_proceso = static_cast<datos_proceso_t*>(dato);
-    if (!QUONFDS_REGLA((datos_proceso) != NULL)) return;
+    if (!QUONFDS_REGLA((datos_proceso) != NULL, 172)) return;
     quonfds_lanza_smokeview(datos_proceso->carpeta);
 }
 
 void accion_fichero(void* dato, void* dialogo) {
     auto* boton = static_cast<dato_boton_t*>(dato);
-    if (!QUONFDS_REGLA((boton) != NULL) || !QUONFDS_REGLA((boton->datos_proceso) != NULL)) return;
+    if (!QUONFDS_REGLA((boton) != NULL, 178) || !QUONFDS_REGLA((boton->datos_proceso) != NULL, 178)) return;
     std::string f = fichero(boton->datos_proceso->carpeta, boton->es_fds == CIERTO ? "fds" : "out");
     if (cdir_existe_fichero(f.c_str()) == CIERTO) textview_mostrar_fichero(dialogo, "", f.c_str(), f.c_str());
 }
@@ -204,8 +204,8 @@ Panel_t* panel_botones(datos_proceso_t* datos) {
 }
 
 bool modelo_generado(const quonfds_modelo_t* modelo) {
-    if (!QUONFDS_REGLA((modelo) != NULL)) return false;
-    return QUONFDS_REGLA(modelo->fds_generado == CIERTO) && QUONFDS_REGLA((modelo->modelo_fds) != NULL);
+    if (!QUONFDS_REGLA((modelo) != NULL, 207)) return false;
+    return QUONFDS_REGLA(modelo->fds_generado == CIERTO, 208) && QUONFDS_REGLA((modelo->modelo_fds) != NULL, 208);
 }
 
 std::string carpeta_programa() {
@@ -230,7 +230,7 @@ void quonfds_pon_estado(const char* carpeta, uint32_t estado) {
     }
     if (estado == 0) return;
     if (estado > 4) {
-        error_interno("", kEtiqueta, __LINE__);
+        error_interno("", kEtiqueta, 233);
         return;
     }
     static const char* const kPorEstado[] = {nullptr, "_qnproc", "stop", "_qnkill", "_qnend"};
@@ -316,10 +316,10 @@ QN_EXPORT logico_t quonfds_existe_modelo_escrito_igual(const quonfds_modelo_t* m
 
 QN_EXPORT void quonfds_escribe_modelo(quonfds_modelo_t* modelo, const char* carpeta, logico_t reanudar) {
     // A model that was not generated is reported and nothing is deleted or written.
-    if (!modelo_generado(modelo) || !QUONFDS_REGLA((carpeta) != NULL)) return;
+    if (!modelo_generado(modelo) || !QUONFDS_REGLA((carpeta) != NULL, 319)) return;
     qnfds_set_reanudar(modelo->modelo_fds, reanudar);
     if (reanudar == CIERTO) {
-        QUONFDS_REGLA(quonfds_se_puede_reanudar(carpeta) == CIERTO);
+        QUONFDS_REGLA(quonfds_se_puede_reanudar(carpeta) == CIERTO, 322);
         quonfds_reescribe_out_para_reanudar(carpeta);
     } else {
         if (cdir_existe_directorio(carpeta) == CIERTO) cdir_borra_contenido_directorio(carpeta);
@@ -330,8 +330,8 @@ QN_EXPORT void quonfds_escribe_modelo(quonfds_modelo_t* modelo, const char* carp
 
 QN_EXPORT prgsfichmon_t* quonfds_lanza_simulacion(const quonfds_modelo_t* modelo, void* valor1, void* valor2,
                                                   const char* carpeta, void* valor3) {
-    if (!QUONFDS_REGLA((modelo) != NULL) || !QUONFDS_REGLA(modelo->numero_de_meshes > 0)) return nullptr;
-    if (!modelo_generado(modelo) || !QUONFDS_REGLA((carpeta) != NULL)) return nullptr;
+    if (!QUONFDS_REGLA((modelo) != NULL, 333) || !QUONFDS_REGLA(modelo->numero_de_meshes > 0, 333)) return nullptr;
+    if (!modelo_generado(modelo) || !QUONFDS_REGLA((carpeta) != NULL, 334)) return nullptr;
     quonfds_pon_estado(carpeta, 1);
     // The program and its one argument, never a command line through a shell.
     ArrCADENA_t* argumentos = arr_CreaCADENA(0);
@@ -354,7 +354,7 @@ QN_EXPORT prgsfichmon_t* quonfds_lanza_simulacion(const quonfds_modelo_t* modelo
 }
 
 QN_EXPORT void quonfds_lanza_smokeview(const char* carpeta) {
-    if (!QUONFDS_REGLA((carpeta) != NULL)) return;
+    if (!QUONFDS_REGLA((carpeta) != NULL, 357)) return;
     runwait_ejecuta_programa_sin_esperar_finalizacion(carpeta, quonfds_ejecutable_smokeview().c_str(), "project.smv",
                                                       0);
 }
