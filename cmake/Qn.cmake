@@ -79,7 +79,7 @@ set(QN_MAPS_DIR ${QN_GEN_DIR}/maps)
 set(QN_STUBS_DIR ${QN_GEN_DIR}/stubs)
 file(MAKE_DIRECTORY ${QN_MAPS_DIR} ${QN_STUBS_DIR})
 set(QN_GEN_CORE ${QN_TOOLS}/qngen/__init__.py ${QN_TOOLS}/qngen/imports.py ${QN_TOOLS}/qngen/lists.py
-  ${QN_TOOLS}/qngen/literals.py ${QN_TOOLS}/qngen/output.py ${QN_TOOLS}/qngen/texts.py)
+  ${QN_TOOLS}/qngen/literals.py ${QN_TOOLS}/qngen/output.py ${QN_TOOLS}/qngen/texts.py ${QN_TOOLS}/qngen/ico.py)
 set_property(GLOBAL PROPERTY QN_BUILDTIME_LISTS "")
 set_property(GLOBAL PROPERTY QN_CONFIGURE_MAPS "")
 set_property(GLOBAL PROPERTY QN_IMPORTED_LIBRARIES "")

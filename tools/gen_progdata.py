@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from qngen import lists, literals, output  # noqa: E402
+from qngen import ico, lists, literals, output  # noqa: E402
 from qngen.output import QnError  # noqa: E402
 
 # 16-colour palette (B, G, R, 0) used by every palette image.
@@ -72,8 +72,7 @@ def bmp_rows(w, h, bits, pixel):
     return rows
 
 
-def info_header(w, h, bits, compression, image_size, colours):
-    return struct.pack("<IiiHHIIiiII", 40, w, h, 1, bits, compression, image_size, 2835, 2835, colours, 0)
+info_header = ico.info_header
 
 
 def palette_bytes(n):
@@ -131,15 +130,8 @@ def icon_image(size, bits):
 
 
 def ico_file(images):
-    head = struct.pack("<HHH", 0, 1, len(images))
-    entries = b""
-    data = b""
-    offset = 6 + 16 * len(images)
-    for size, bits in images:
-        img = icon_image(size, bits)
-        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(img), offset + len(data))
-        data += img
-    return head + entries + data
+    """An icon file of square images, each (size, bit count), opaque."""
+    return ico.ico_file([(size, size, 0, 1, bits, icon_image(size, bits)) for size, bits in images])
 
 
 ICONS = {

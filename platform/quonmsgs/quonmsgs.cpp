@@ -21,6 +21,8 @@ std::atomic<int32_t> s_idioma{idioma_inicial()};
 
 QN_EXPORT int32_t msidioma_dame_idioma(void) { return s_idioma.load(std::memory_order_relaxed); }
 
+QN_EXPORT int16_t msidioma_es_idioma_frances(void) { return msidioma_dame_idioma() == 1 ? 1 : 0; }
+
 QN_EXPORT void msidioma_probe_pon_idioma(int32_t numero_idioma) {
     s_idioma.store(numero_idioma, std::memory_order_relaxed);
 }

@@ -9,6 +9,8 @@
 
 extern "C" {
 int32_t msidioma_dame_idioma(void);
+// CIERTO when the current language is French.
+int16_t msidioma_es_idioma_frances(void);
 // The current language's text of the table a filler fills: a static text of
 // the filler's library, neither copied nor to be freed; null for a language
 // number out of range.

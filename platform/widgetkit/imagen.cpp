@@ -45,7 +45,8 @@ void analiza(Imagen_t* img) {
             uint32_t lado = e[0] ? e[0] : 256;
             // In an icon the header's height counts the image and its mask.
             if (d.ancho != static_cast<int32_t>(lado) || d.alto != 2 * d.ancho) return;
-            if (u16(e + 6) != d.bits_por_pixel) return;
+            // A directory bit count of 0 leaves the depth to the image header.
+            if (u16(e + 6) != 0 && u16(e + 6) != d.bits_por_pixel) return;
             d.alto /= 2;
             img->dibujos.push_back(d);
         }
