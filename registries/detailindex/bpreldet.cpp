@@ -13,6 +13,11 @@
 #include "vectkit/vectkit.h"
 #include "widgetkit/widgetkit.h"
 
+#include <strings.h>
+
+#include <string>
+#include <vector>
+
 extern const uint8_t bpreldet_icono_tick[];
 extern const uint32_t bpreldet_icono_tick_longitud;
 extern const uint8_t bpreldet_icono_cruz[];
@@ -55,6 +60,21 @@ const char* const kTextosFra[NUM_CATEGORIAS] = {"s_PREFIJO_CODIGO_DETALLES_FONTA
                                                 "s_PREFIJO_CODIGO_DETALLES_CUBIERTAS_PLANAS_FRA == NULL",
                                                 "s_PREFIJO_CODIGO_DETALLES_IMPERMEABILIZACIONES_FRA == NULL"};
 
+// Every set, Spanish then French, and a copy of its strings in set order: the
+// category tests read the copy, without a call into the set per string.
+AcadOrde_t** const kTodos[2 * NUM_CATEGORIAS] = {kConjuntosEsp[0], kConjuntosEsp[1], kConjuntosEsp[2],
+                                                 kConjuntosFra[0], kConjuntosFra[1], kConjuntosFra[2]};
+// Never destroyed: the exit list may run after the library's static destructors.
+std::vector<std::string>* const s_copias = new std::vector<std::string>[2 * NUM_CATEGORIAS];
+
+void fija(int ranura, AcadOrde_t* conjunto) {
+    *kTodos[ranura] = conjunto;
+    std::vector<std::string>& copia = s_copias[ranura];
+    copia.clear();
+    uint32_t n = acadorde_num_elementos(conjunto);
+    for (uint32_t i = 0; i < n; ++i) copia.emplace_back(acadorde_elemento(conjunto, i));
+}
+
 const char* const kFontaneria[] = {"ASA", "ASB", "ASC", "ASD", "IFA", "IFC", "IFD",
                                    "IFI", "IFM", "IFT", "ISB", "ISS", "UAP"};
 const char* const kCubiertas[] = {"QAB", "QAC", "QAD", "QAE", "QAF"};
@@ -80,16 +100,21 @@ void* toma_bloque(void* dato) {
     return direccion;
 }
 
-void destruye_conjunto_al_salir(void* dato) { acadorde_destruye(static_cast<AcadOrde_t**>(toma_bloque(dato))); }
+void destruye_conjunto_al_salir(void* dato) {
+    AcadOrde_t** conjunto = static_cast<AcadOrde_t**>(toma_bloque(dato));
+    for (int r = 0; r < 2 * NUM_CATEGORIAS; ++r)
+        if (kTodos[r] == conjunto && *conjunto) s_copias[r].clear();
+    acadorde_destruye(conjunto);
+}
 
 void registra_salida_conjuntos(AcadOrde_t** const conjuntos[NUM_CATEGORIAS]) {
     for (int c = 0; c < NUM_CATEGORIAS; ++c) nousar_atexit_anade(destruye_conjunto_al_salir, bloque_salida(conjuntos[c]));
 }
 
-logico_t empieza_por_alguna(const char* codigo, const AcadOrde_t* conjunto) {
-    uint32_t n = acadorde_num_elementos(conjunto);
-    for (uint32_t i = 0; i < n; ++i)
-        if (cad_es_subcadena_inicial_may_o_min(codigo, acadorde_elemento(conjunto, i)) == CIERTO) return CIERTO;
+// Whether the code begins with one of the strings of the set, ignoring case.
+logico_t empieza_por_alguna(const char* codigo, int ranura) {
+    for (const std::string& prefijo : s_copias[ranura])
+        if (strncasecmp(codigo, prefijo.c_str(), prefijo.size()) == 0) return CIERTO;
     return FALSO;
 }
 
@@ -101,12 +126,12 @@ void registra_espanya() {
         // A set found built is replaced; the old one stays with its exit release.
         AcadOrde_t* conjunto = acadorde_crea(0);
         for (uint32_t i = 0; i < kCadenasEsp[c].num; ++i) acadorde_inserta(conjunto, kCadenasEsp[c].cadenas[i]);
-        *kConjuntosEsp[c] = conjunto;
+        fija(c, conjunto);
     }
     registra_salida_conjuntos(kConjuntosEsp);
 }
 
-AcadOrde_t* conjunto_frances(RegistroRecursos_t* registro, PartidaCodigoArbolEspanya_t funcion, const AcadOrde_t* espanya) {
+AcadOrde_t* conjunto_frances(RegistroRecursos_t* registro, PartidaCodigoArbolEspanya_t funcion, int espanya) {
     AcadOrde_t* conjunto = acadorde_crea(0);
     // Without a callback (reported already) or a registry the set stays empty.
     if (!funcion || !registro) return conjunto;
@@ -122,34 +147,30 @@ AcadOrde_t* conjunto_frances(RegistroRecursos_t* registro, PartidaCodigoArbolEsp
     return conjunto;
 }
 
-// The set of a category in the tree of the current language; null when the
-// language has no tree (reported) or the set is not built.
-const AcadOrde_t* conjunto_de_idioma(int c) {
+// The set of a category in the tree of the current language (its slot in
+// kTodos); -1 when the language has no tree (reported).
+int conjunto_de_idioma(int c) {
     uint32_t idioma = static_cast<uint32_t>(msidioma_dame_idioma());
-    const AcadOrde_t* conjunto = nullptr;
     switch (idioma) {
         case 0: case 2: case 3: case 6: case 7: case 8: case 9:
-            conjunto = *kConjuntosEsp[c];
-            break;
+            return c;
         case 1:
-            conjunto = *kConjuntosFra[c];
-            break;
+            return NUM_CATEGORIAS + c;
         default:
             error_interno("", kEtiqueta, kLineaIdiomaSinArbol);
-            break;
+            return -1;
     }
-    return conjunto;
 }
 
 logico_t es_de_categoria(const char* codigo, int c) {
-    const AcadOrde_t* conjunto = conjunto_de_idioma(c);
-    if (!conjunto) {
+    int ranura = conjunto_de_idioma(c);
+    if (ranura < 0 || !*kTodos[ranura]) {
         error_interno("(prefijo_codigo_detalles_tipo) != NULL", kEtiqueta, kLineaSinConjunto);
         return FALSO;
     }
     // A null code belongs to nothing; it is never read.
     if (!codigo) return FALSO;
-    return empieza_por_alguna(codigo, conjunto);
+    return empieza_por_alguna(codigo, ranura);
 }
 
 int16_t flag_categoria(const char* codigo, AccesoPermisosDetalles_t funcion) {
@@ -219,9 +240,9 @@ QN_EXPORT void bpreldet_registra_prefijo_codigo_detalles_arbol_francia(
     for (int c = 0; c < NUM_CATEGORIAS; ++c) {
         if (!fncptr_partida_codigo_arbol_espanya)
             error_interno("(fncptr_partida_codigo_arbol_espanya) != NULL", kEtiqueta, kLineaSinFuncionFrancia);
-        nuevos[c] = conjunto_frances(registro, fncptr_partida_codigo_arbol_espanya, *kConjuntosEsp[c]);
+        nuevos[c] = conjunto_frances(registro, fncptr_partida_codigo_arbol_espanya, c);
     }
-    for (int c = 0; c < NUM_CATEGORIAS; ++c) *kConjuntosFra[c] = nuevos[c];
+    for (int c = 0; c < NUM_CATEGORIAS; ++c) fija(NUM_CATEGORIAS + c, nuevos[c]);
     registra_salida_conjuntos(kConjuntosFra);
 }
 
