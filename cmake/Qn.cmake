@@ -8,8 +8,9 @@
 #       deliverable program at the top of the staged tree
 #   qn_imports(<target> <lib> [FUNCS f ...])
 #       binds <target> to the exports of <lib> through delayed-import stubs
-#   qn_data_module(<name> PAYLOADS [<symbol>=]<file>... [SOURCES ...] EXPORTS <file> ...)
-#       a library embedding its payload files with .incbin
+#   qn_data_module(<name> PAYLOADS [<symbol>[:<skip>:<count>]=]<file>... [PAYLOAD_TARGET <target>]
+#                  [SOURCES ...] EXPORTS <file> ...)
+#       a library embedding its payload files (or byte ranges of them) with .incbin
 #   qn_generate_area(<area> <tool> [DEPENDS <file>...] ARGS ...)
 #       one configure-time run of an area's generator: sources, export lists,
 #       version scripts and the CMake fragment it reads back
@@ -155,11 +156,16 @@ endfunction()
 # symbol <symbol> (4-byte aligned, read-only, followed by a null byte) with its
 # length in the hidden uint32_t <symbol>_longitud; declare them in C++ as
 #   extern "C" const uint8_t <symbol>[]; extern "C" const uint32_t <symbol>_longitud;
-# A payload is <symbol>=<file>, or <file> alone for the symbol <name>_<file stem>.
-# The library is rebuilt when a payload changes. The other arguments are those
-# of qn_library; STANDIN makes it a stand-in, FIXTURE keeps it out of the staged tree.
+# A payload is <symbol>=<file>, <file> alone for the symbol <name>_<file stem>,
+# or <symbol>:<skip>:<count>=<file> for the <count> bytes from byte <skip> of it.
+# Payloads written at build time name the target that writes them after
+# PAYLOAD_TARGET (they need not exist when CMake runs; that target's rule must
+# declare them as outputs or byproducts). The library is rebuilt when a payload
+# changes. The other arguments are those of qn_library; STANDIN makes it a
+# stand-in, FIXTURE keeps it out of the staged tree.
 function(qn_data_module name)
-  cmake_parse_arguments(A "STANDIN;GENERATED_EXPORTS;FIXTURE" "EXPORTS" "PAYLOADS;SOURCES;LINK;IMPORTS" ${ARGN})
+  cmake_parse_arguments(A "STANDIN;GENERATED_EXPORTS;FIXTURE" "EXPORTS;PAYLOAD_TARGET" "PAYLOADS;SOURCES;LINK;IMPORTS"
+    ${ARGN})
   if(NOT A_PAYLOADS)
     message(FATAL_ERROR "qn_data_module(${name}): PAYLOADS are required")
   endif()
@@ -167,21 +173,22 @@ function(qn_data_module name)
   set(entry "${asm}")
   set(files "")
   foreach(p ${A_PAYLOADS})
-    if(p MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.+)$")
-      set(sym ${CMAKE_MATCH_1})
-      set(file ${CMAKE_MATCH_2})
+    if(p MATCHES "^([A-Za-z_][A-Za-z0-9_]*)(:[0-9]+:[0-9]+)?=(.+)$")
+      set(sym ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
+      set(file ${CMAKE_MATCH_3})
     else()
       set(file ${p})
       get_filename_component(stem ${p} NAME_WE)
       string(MAKE_C_IDENTIFIER "${name}_${stem}" sym)
     endif()
     get_filename_component(file ${file} ABSOLUTE)
-    if(NOT EXISTS ${file})
+    if(NOT A_PAYLOAD_TARGET AND NOT EXISTS ${file})
       message(FATAL_ERROR "qn_data_module(${name}): no payload ${file}")
     endif()
     string(APPEND entry "\t${sym}=${file}")
     list(APPEND files ${file})
   endforeach()
+  list(REMOVE_DUPLICATES files)
   set_property(GLOBAL APPEND PROPERTY QN_INCBINS "${entry}")
   set_source_files_properties(${asm} PROPERTIES LANGUAGE ASM OBJECT_DEPENDS "${files}")
   set(args SOURCES ${A_SOURCES} ${asm} LINK ${A_LINK} IMPORTS ${A_IMPORTS})
@@ -197,6 +204,9 @@ function(qn_data_module name)
     qn_standin(${name} ${args})
   else()
     qn_library(${name} ${args})
+  endif()
+  if(A_PAYLOAD_TARGET)
+    add_dependencies(${name} ${A_PAYLOAD_TARGET})
   endif()
 endfunction()
 

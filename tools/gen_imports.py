@@ -8,7 +8,8 @@ payload files of data modules.
         map <lib>                    version script <maps-dir>/<lib>.map
         stub <lib>                   stub assembly <stubs-dir>/<lib>.s
         check <lib> <f,g,..> <who>   <who> imports f, g, .. of <lib>: each must be exported
-        incbin <out.s> <sym>=<file>...  assembly embedding each file under its symbol
+        incbin <out.s> <sym>[:<skip>:<count>]=<file>...  assembly embedding each file
+                                   (or that byte range of it) under its symbol
       from the export lists <exports-dir>/<lib>.exports.
 """
 import os
@@ -48,8 +49,12 @@ def bookkeeping(a):
         elif kind == "incbin" and len(fields) >= 3:
             entries = []
             for f in fields[2:]:
+                # <symbol>=<path>, or <symbol>:<skip>:<count>=<path> for a byte range
                 sym, _, path = f.partition("=")
-                entries.append((sym, path))
+                sym, *span = sym.split(":")
+                if span and (len(span) != 2 or not all(x.isdigit() for x in span)):
+                    raise QnError(f"bad byte range in {f!r}", where)
+                entries.append((sym, path, *map(int, span)))
             output.write_if_changed(lib, literals.incbin_file(entries))
         else:
             raise QnError(f"bad line {' '.join(fields)!r}", where)

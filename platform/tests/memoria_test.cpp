@@ -15,6 +15,7 @@
 #include "cnamekit/cnamekit.h"
 #include "drawread/drawread.h"
 #include "keymap/keymap.h"
+#include "quonio/quonio.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
 #include "sortkit/sortkit.h"
@@ -42,6 +43,7 @@ std::string grande() { return std::string(64u << 20, 'x'); }
 
 FicheroMemoria_t g_imagen{};
 void rellena_imagen(RecursoImagen_t* r) { *r = {IMAGEN_TIPO_BMP, &g_imagen}; }
+const FicheroMemoria_t* pieza_imagen() { return &g_imagen; }
 
 struct Caso {
     const char* standin;
@@ -129,6 +131,15 @@ const Caso kCasos[] = {
          DibujoDxf_t* d = dxf_lee_formato_autocad(nombre, nullptr, &error);
          unlink(nombre);
          return escrito && d == nullptr && error == nullptr;
+     }},
+    {"quonio", true, [] {
+         // Two pieces of 64 MB each: their join does not fit.
+         const std::string g = grande();
+         g_imagen = {reinterpret_cast<const uint8_t*>(g.data()), static_cast<uint32_t>(g.size())};
+         limita_espacio();
+         FicheroMemoria_t* celda = &g_imagen;
+         fichmem_genera_contenido2(&celda, pieza_imagen, pieza_imagen);
+         return celda == nullptr;
      }},
     {"cnamekit", true, [] {
          const std::string g = grande();

@@ -93,12 +93,18 @@ def asm_string(text):
                          for b in text.encode("utf-8")) + '"'
 
 
-def incbin(symbol, path, section=".rodata", align=4, length_symbol=True):
+def incbin(symbol, path, section=".rodata", align=4, length_symbol=True, skip=None, count=None):
     """Assembly that embeds the file at path under the hidden symbol `symbol`, in
     a read-only section of its own, aligned to `align` bytes and followed by one
     null byte; with length_symbol, `symbol`_longitud is a hidden 32-bit length
-    (without the null)."""
+    (without the null). With skip and count, only the `count` bytes from byte
+    `skip` of the file are embedded."""
     check_ident(symbol, what="symbol")
+    span = ""
+    if skip is not None or count is not None:
+        if not (isinstance(skip, int) and isinstance(count, int) and skip >= 0 and count >= 0):
+            raise QnError(f"bad byte range {skip!r}, {count!r} of {symbol}")
+        span = f", {skip}, {count}"
     out = [
         f'    .section {section}.{symbol},"a",@progbits',
         f"    .balign {align}",
@@ -106,7 +112,7 @@ def incbin(symbol, path, section=".rodata", align=4, length_symbol=True):
         f"    .hidden {symbol}",
         f"    .type {symbol}, @object",
         f"{symbol}:",
-        f"    .incbin {asm_string(path)}",
+        f"    .incbin {asm_string(path)}{span}",
         f".L{symbol}_fin:",
         "    .byte 0",
         f"    .size {symbol}, .-{symbol}",
@@ -128,6 +134,8 @@ NOTE_GNU_STACK = '    .section .note.GNU-stack,"",@progbits\n'
 
 
 def incbin_file(entries, section=".rodata", align=4):
-    """A whole assembly file embedding each (symbol, path) of entries."""
+    """A whole assembly file embedding each (symbol, path) or (symbol, path,
+    skip, count) of entries."""
     return ("# Generated; do not edit.\n"
-            + "".join(incbin(s, p, section, align) for s, p in entries) + NOTE_GNU_STACK)
+            + "".join(incbin(e[0], e[1], section, align, skip=e[2] if len(e) > 2 else None,
+                             count=e[3] if len(e) > 2 else None) for e in entries) + NOTE_GNU_STACK)
