@@ -80,24 +80,50 @@ def cad(row, full):
     return head + filler_text(f"{row.name} {row.kind[3:]}", length - len(head), len(head))
 
 
+# The drawing of a bitmap, in drawing units: 100 units a pixel once the picture
+# generator fits it into 150 x 100 pixels with its margin (149 x 0.95 and
+# 99 x 0.95 pixels). Every coordinate falls a quarter pixel or more from a
+# rounding edge, so the pixels drawn are known exactly.
+BITMAP_SPAN = (14155, 9405)
+BITMAP_ROWS = 96          # rows between the bottom and the top of the drawing
+BITMAP_COLUMNS = 69       # free columns for inner lines, every second one
+# The saved bitmap: header and palette, four empty rows of one run, the 96
+# drawn rows of five runs (the two edge lines), each 2 bytes with 2 for the
+# row's end; every row an inner line crosses splits one run into three.
+BITMAP_BASE = 118 + 4 * 4 + BITMAP_ROWS * 12
+
+
+def bitmap_crossings(size):
+    """How many row crossings of inner lines give a bitmap of `size` bytes."""
+    extra = size - BITMAP_BASE
+    if extra < 0 or extra % 4 or extra > 4 * BITMAP_ROWS * BITMAP_COLUMNS:
+        raise QnError(f"no drawing gives a bitmap of {size} bytes")
+    return extra // 4
+
+
 def bitmap_sources(row):
     """The information file and the drawing (QNDWG text) of a drawn bitmap:
-    horizontal hatched bands whose number sets the saved bitmap's size."""
-    index = int(row.module[4]) - 1
-    info = f"{row.width}\n{row.height}\n{BITMAP_BACKGROUNDS[index % len(BITMAP_BACKGROUNDS)]}\n"
-    bands = bitmap_bands(row.size)
-    lines = ["QNDWG 1", "linetype CONTINUOUS", "layer BASE 7 CONTINUOUS", "layer HATCH 1 CONTINUOUS",
-             f"entity line after BASE 0 0 {row.width * 40} 0",
-             f"entity line after BASE 0 {row.height * 40} {row.width * 40} {row.height * 40}"]
-    for i in range(bands):
-        y = 40 + i * 40 * max(1, (row.height - 2) // max(1, bands))
-        lines.append(f"entity line after BASE {40 * (i % 7)} {y} {row.width * 40 - 40 * (i % 5)} {y}")
+    two edge lines and inner vertical lines whose rows set the size of the
+    bitmap the picture generator saves; where the lines stand is drawn from
+    the name."""
+    if (row.width, row.height) != (150, 100):
+        raise QnError(f"{row.accessor}: a drawn bitmap is 150x100")
+    s = seed(row.name)
+    info = f"{row.width}\n{row.height}\n{BITMAP_BACKGROUNDS[s % len(BITMAP_BACKGROUNDS)]}\n"
+    w, h = BITMAP_SPAN
+    lines = ["QNDWG 1", "linetype CONTINUOUS", "layer BASE 7 CONTINUOUS",
+             f"entity line after BASE 0 0 0 {h}", f"entity line after BASE {w} 0 {w} {h}"]
+    full, rest = divmod(bitmap_crossings(row.size), BITMAP_ROWS)
+    first = s >> 8
+    for j in range(full + (1 if rest else 0)):
+        x = 100 * (2 + 2 * ((first + j) % BITMAP_COLUMNS))
+        if j < full:
+            y0, y1 = 0, h
+        else:
+            y0 = 100 * ((s >> 16) % (BITMAP_ROWS - rest + 1))
+            y1 = y0 + 100 * (rest - 1)
+        lines.append(f"entity line after BASE {x} {y0} {x} {y1}")
     return info, "\n".join(lines) + "\n"
-
-
-def bitmap_bands(size):
-    """How many lines the drawing of a bitmap of `size` bytes holds."""
-    return max(1, (size - 1000) // 40)
 
 
 def tree_payloads(rows, tree, work, full):
