@@ -2,6 +2,7 @@
 // run, outputs put in place only when they change, a run limited to named
 // sources, failed jobs named, lists of unique files written sorted and read
 // back, and one clear message for each missing piece.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fichmem.tlh"
 #include "gencore.h"
 #include "qntest.h"
 #include "qnassert/qnassert.h"
@@ -153,6 +155,71 @@ TEST_F(Forgerun, WritesListsInByteOrderThatTheListReaderReads) {
     qnassert_probe_eco(CIERTO);
 }
 
+// The framework's own accessor writer over a module's whole list: one source,
+// each accessor after its exported declaration, a record and a payload of its
+// own even for files of equal bytes.
+TEST_F(Forgerun, EmbedsAListIntoOneSourceWithARecordPerAccessor) {
+    gentest::escribe(tree_ / "1/_bitmaps/b.jpg", "hola");  // the same bytes as uno.src
+    const std::string lista = tree_ / "modulo.lis", salida = tree_ / "0/img_zz.dli/img_zz.c", sello = tree_ / "s";
+    gentest::escribe(lista, "# file\tfunction\n5/abc/uno.src\tuno_datos_bitmap\n\n"
+                            "5/abc/dos.src\t_2dos_datos_bitmap\n1/_bitmaps/b.jpg\tb_datos_bitmap\n");
+    fs::create_directories(tree_ / "0/img_zz.dli");
+    auto s = ejecuta({kForgerun, "embed", "--list", lista, "--out", salida, "--root", tree_.path(), "--project",
+                      "img_zz.dli", "--stamp", sello});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(lee(sello), "3 jobs\n");
+    std::string c = lee(salida);
+    EXPECT_EQ(c.rfind("#include \"fichmem.tlh\"\n", 0), 0u);
+    EXPECT_NE(c.find("QNDLL_IMG_ZZ const struct FicheroMemoria_t *_2dos_datos_bitmap(void);\n"
+                     "const struct FicheroMemoria_t *_2dos_datos_bitmap(void)\n"),
+              std::string::npos);
+    // Each definition is what the single-file writer prints for the file.
+    auto uno = ejecuta({kForgerun, "embed", tree_ / "5/abc/uno.src", "uno_datos_bitmap"});
+    EXPECT_NE(c.find(uno.out), std::string::npos);
+
+    std::string so = tree_ / "img_zz.so", errores;
+    ASSERT_TRUE(gentest::compila_c(salida, so, {"-DQNDLL_IMG_ZZ=__attribute__((visibility(\"default\")))"}, &errores))
+        << errores;
+    void* h = dlopen(so.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    using Accesor = const FicheroMemoria_t* (*)(void);
+    auto acc = [&](const char* n) { return reinterpret_cast<Accesor>(dlsym(h, n)); };
+    ASSERT_TRUE(acc("uno_datos_bitmap") && acc("_2dos_datos_bitmap") && acc("b_datos_bitmap"));
+    const FicheroMemoria_t* a = acc("uno_datos_bitmap")();
+    const FicheroMemoria_t* b = acc("b_datos_bitmap")();
+    const FicheroMemoria_t* d = acc("_2dos_datos_bitmap")();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d->bitsArchivo), d->longitud), lee(tree_ / "5/abc/dos.src"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(a->bitsArchivo), a->longitud), "hola");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b->bitsArchivo), b->longitud), "hola");
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->bitsArchivo, b->bitsArchivo);
+    EXPECT_EQ(acc("uno_datos_bitmap")(), a);
+    dlclose(h);
+
+    // A list that cannot be embedded whole writes nothing and names the fault.
+    gentest::escribe(tree_ / "1/_bitmaps/vacio.jpg", "");
+    struct Caso {
+        std::string lineas, nombrado;
+    };
+    const Caso casos[] = {
+        {"5/abc/uno.src\tuno\n5/abc/nope.src\tnope\n", "5/abc/nope.src"},
+        {"5/abc/uno.src\n", "modulo.lis:1"},
+        {"5/abc/uno.src\tuno\textra\n", "modulo.lis:1"},
+        {"1/_bitmaps/vacio.jpg\tvacio\n", "vacio"},
+        {"# nothing\n", "no file"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombrado);
+        gentest::escribe(lista, k.lineas);
+        fs::remove(salida);
+        auto f = ejecuta({kForgerun, "embed", "--list", lista, "--out", salida, "--root", tree_.path()});
+        EXPECT_NE(f.estado, 0);
+        EXPECT_NE(f.err.find(k.nombrado), std::string::npos) << f.err;
+        EXPECT_FALSE(fs::exists(salida));
+        EXPECT_FALSE(fs::exists(salida + ".forgerun-tmp"));
+    }
+}
+
 TEST(GeneratorCore, IsHiddenCodeOfThePlugInThatLinksIt) {
     std::vector<std::string> propios;
     for (const auto& s : qntest::dynamic_symbols(qntest::dll_dir() + "/libfixforge.so"))
@@ -180,6 +247,8 @@ TEST_F(Forgerun, EachMissingPieceIsNamed) {
         {{"list", "--plugin", "fixforge", "--root", raiz, "--test", "fixforge_es_fichero_para_lista", "--index", "81"}, "81"},
         {{"embed", raiz + "/nope.bin", "f"}, raiz + "/nope.bin"},
         {{"embed", raiz + "/5/abc/uno.src"}, "function"},
+        {{"embed", "--list", raiz + "/none.lis", "--out", raiz + "/o.c"}, raiz + "/none.lis"},
+        {{"embed", "--list", raiz + "/none.lis"}, "--out"},
         {{"frobnicate"}, "frobnicate"},
     };
     for (const auto& c : casos) {

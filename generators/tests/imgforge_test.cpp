@@ -405,6 +405,35 @@ TEST_F(Imgforge, TheTemporaryFileGoesWhenThePictureFails) {
     EXPECT_FALSE(toma_informes().empty());
 }
 
+// A request limited to named sources, as a module's build step runs it.
+TEST(ImgforgeFramework, ARequestOfNamedSourcesWritesOnlyTheirFiles) {
+    gentest::Carpeta a;
+    for (const char* n : {"esquema", "plano"}) {
+        escribe_en(a / ("1/_bitmaps/" + std::string(n) + ".bwg"), "150\n80\nTRANSPARENTE\n");
+        escribe_en(a / ("1/_bitmaps/" + std::string(n) + ".dwg"), dibujo());
+    }
+    escribe_en(a / "1/_bitmaps/foto.jpg", "jpeg");
+    auto pide = [&](std::vector<std::string> extra) {
+        std::vector<std::string> argv = {QN_FORGERUN, "request", "--plugin", "imgforge", "--root", a.path(),
+                                         "--operation", "imgforge_generacion_imagenes_dwg", "--stamp", a / "s"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        return gentest::ejecuta(argv);
+    };
+    gentest::Salida s = pide({"1/_bitmaps/plano.bwg"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_TRUE(fs::exists(a / "0/img_pl.dli/plano.bwc"));
+    EXPECT_TRUE(fs::exists(a / "0/img_pl.dli/plano.bwh"));
+    EXPECT_FALSE(fs::exists(a / "0/img_es.dli"));
+    EXPECT_EQ(gentest::lee(a / "s"), "2 jobs\n");
+    fs::remove(a / "s");
+    // A named file that no request takes fails the run, naming it; no stamp.
+    s = pide({"1/_bitmaps/esquema.bwg", "1/_bitmaps/foto.jpg"});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_NE(s.err.find("foto.jpg"), std::string::npos) << s.err;
+    EXPECT_TRUE(fs::exists(a / "0/img_es.dli/esquema.bwc"));
+    EXPECT_FALSE(fs::exists(a / "s"));
+}
+
 TEST(ImgforgeFramework, ADrawnPictureSourceCompiledReturnsItsBitmap) {
     gentest::Carpeta a;
     escribe_en(a / "1/_bitmaps/esquema.bwg", "150\n80\nTRANSPARENTE\n");

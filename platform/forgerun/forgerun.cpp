@@ -30,6 +30,7 @@
 #include "francia.h"
 #include "volcado.h"
 #include "quontxt/quontxt.h"
+#include "srcwriter/srcwriter.h"
 #include "treefiles/treefiles.h"
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
@@ -57,10 +58,16 @@ const char* kUso =
     "               [--test-args dir-project-file|file] [--dlls <folder>] [--dir <index>]...\n"
     "      writes the list of unique files that the plug-in's test accepts\n"
     "  forgerun request --plugin <name> --root <tree> --operation <operation> [--dlls <folder>]\n"
+    "               [--stamp <file>] [<dir>/<project>/<file>...]\n"
     "      calls the plug-in's request operation and runs the batch requests it makes:\n"
     "      the files generated from one source list, and those generated per source extension\n"
+    "      (of the sources named only, when sources are named)\n"
     "  forgerun embed <file> <function>\n"
     "      prints the C accessor that embeds the whole file\n"
+    "  forgerun embed --list <list> --out <file.c> [--root <folder>] [--project <project>] [--stamp <file>]\n"
+    "      writes into one source the accessor of every file of the list (lines\n"
+    "      <file><TAB><function>, files relative to --root), each after its declaration\n"
+    "      with the export macro of --project\n"
     "  forgerun dump <file.dgz>\n"
     "      prints a compressed drawing's header words, bounds and entities\n"
     "exit status: 0; 1 when a job failed (each failed job is named); 2 for a bad\n"
@@ -186,6 +193,35 @@ struct Resultado {
     int fallidos = 0;
 };
 
+// The build step's one output: written once every job has succeeded.
+int escribe_sello(const std::string& sello, int trabajos) {
+    if (sello.empty()) return 0;
+    std::ofstream f(sello, std::ios::trunc);
+    f << trabajos << " jobs\n";
+    if (!f.flush()) return falla("cannot write " + sello, 1);
+    return 0;
+}
+
+// The sources named on the command line, <dir>/<project>/<file>; false (after
+// the message) for one that is not a file of the tree.
+bool fuentes_nombradas(const Opciones& o, std::vector<Fichero>* r) {
+    for (const auto& s : o.fuentes) {
+        fs::path p(s);
+        std::vector<std::string> partes(p.begin(), p.end());
+        if (partes.size() != 3 || !es_indice(partes[0])) {
+            falla("a source is named <dir>/<project>/<file>: " + s);
+            return false;
+        }
+        Fichero f{static_cast<uint32_t>(std::stoul(partes[0])), partes[1], partes[2]};
+        if (!fs::is_regular_file(ruta(o, f.dir, f.proyecto, f.nombre))) {
+            falla("no source file " + ruta(o, f.dir, f.proyecto, f.nombre));
+            return false;
+        }
+        r->push_back(f);
+    }
+    return true;
+}
+
 void informa_fallo(const std::string& que, uint32_t informes, int32_t resultado) {
     std::string m = "job " + que + " failed:";
     if (informes) m += " " + std::to_string(informes) + " report(s)";
@@ -250,17 +286,8 @@ int ejecuta(const Opciones& o) {
     std::vector<Fichero> ficheros;
     if (o.fuentes.empty()) {
         ficheros = ficheros_del_arbol(o);
-    } else {
-        for (const auto& s : o.fuentes) {
-            fs::path p(s);
-            std::vector<std::string> partes(p.begin(), p.end());
-            if (partes.size() != 3 || !es_indice(partes[0]))
-                return falla("a source is named <dir>/<project>/<file>: " + s);
-            Fichero f{static_cast<uint32_t>(std::stoul(partes[0])), partes[1], partes[2]};
-            if (!fs::is_regular_file(ruta(o, f.dir, f.proyecto, f.nombre)))
-                return falla("no source file " + ruta(o, f.dir, f.proyecto, f.nombre));
-            ficheros.push_back(f);
-        }
+    } else if (!fuentes_nombradas(o, &ficheros)) {
+        return 2;
     }
 
     Resultado r;
@@ -305,13 +332,7 @@ int ejecuta(const Opciones& o) {
         qnassert_probe_borra();
     }
     if (r.fallidos) return falla(std::to_string(r.fallidos) + " of the jobs failed", 1);
-    if (!o.sello.empty()) {
-        // The build step's one output: written once every job has succeeded.
-        std::ofstream sello(o.sello, std::ios::trunc);
-        sello << r.trabajos << " jobs\n";
-        if (!sello.flush()) return falla("cannot write " + o.sello, 1);
-    }
-    return 0;
+    return escribe_sello(o.sello, r.trabajos);
 }
 
 // Runs one generated file of a batch request as a text job.
@@ -335,6 +356,18 @@ std::string toma_texto(char* s) {
 // Calls the plug-in's request operation, then runs every batch request it made.
 int peticiones(const Opciones& o) {
     if (o.operacion.empty()) return falla("request needs --operation");
+    // Named sources limit the request to them; each must be a source of it.
+    std::vector<Fichero> nombradas;
+    if (!fuentes_nombradas(o, &nombradas)) return 2;
+    std::vector<bool> atendida(nombradas.size(), false);
+    auto elegida = [&](uint32_t dir, const std::string& proyecto, const std::string& nombre) {
+        if (o.fuentes.empty()) return true;
+        bool si = false;
+        for (size_t i = 0; i < nombradas.size(); ++i)
+            if (nombradas[i].dir == dir && nombradas[i].proyecto == proyecto && nombradas[i].nombre == nombre)
+                si = atendida[i] = true;
+        return si;
+    };
     std::string error;
     Plugin plugin;
     if (!plugin.carga(o, &error)) return falla(error);
@@ -351,6 +384,7 @@ int peticiones(const Opciones& o) {
     Resultado r;
     for (uint32_t i = 0, n = batchgen_probe_num_un_fichero(); i < n; ++i) {
         const PeticionUnFichero_t* p = batchgen_probe_un_fichero(i);
+        if (!elegida(p->dir_fuente, p->proyecto ? p->proyecto : "", p->fichero ? p->fichero : "")) continue;
         std::string fuente = ruta(o, p->dir_fuente, p->proyecto, p->fichero);
         if (!fs::is_regular_file(fuente)) {
             falla("no source file " + fuente + " of request " + o.operacion, 1);
@@ -366,7 +400,9 @@ int peticiones(const Opciones& o) {
         const PeticionPorExtension_t* p = batchgen_probe_por_extension(i);
         Opciones od = o;
         od.dirs = {p->dir_fuente};
-        for (const auto& f : ficheros_del_arbol(od)) {
+        std::vector<Fichero> candidatos = o.fuentes.empty() ? ficheros_del_arbol(od) : nombradas;
+        for (const auto& f : candidatos) {
+            if (f.dir != p->dir_fuente) continue;
             NombreFichero_t* nf = nomsfich_crea(f.nombre.c_str());
             bool es = nomsfich_misma_extension(nomsfich_extension_fichero(nf), p->extension) != FALSO;
             std::string base = nomsfich_nombre_fichero(nf);
@@ -375,6 +411,7 @@ int peticiones(const Opciones& o) {
             std::string fuente = ruta(o, f.dir, f.proyecto, f.nombre);
             // A source lies in the project folder its name gives.
             if (p->fuente_c.carpeta && toma_texto(p->fuente_c.carpeta(fuente.c_str())) != f.proyecto) continue;
+            elegida(f.dir, f.proyecto, f.nombre);
             if (p->usados) {
                 ArrPunteroConTipo_t* u = p->usados(base.c_str());
                 arr_DestruyePunteroConTipo(&u, [](void** e) { nomsfich_destruye(reinterpret_cast<NombreFichero_t**>(e)); });
@@ -390,8 +427,15 @@ int peticiones(const Opciones& o) {
         }
     }
     batchgen_probe_borra();
+    for (size_t i = 0; i < nombradas.size(); ++i)
+        if (!atendida[i]) {
+            falla("not a source of request " + o.operacion + ": " +
+                      ruta(o, nombradas[i].dir, nombradas[i].proyecto, nombradas[i].nombre),
+                  1);
+            ++r.fallidos;
+        }
     if (r.fallidos) return falla(std::to_string(r.fallidos) + " of the jobs failed", 1);
-    return 0;
+    return escribe_sello(o.sello, r.trabajos);
 }
 
 void graba_con_fecha(EscritorQuonsave_t* e, const void* u) { adfunico_graba(e, static_cast<const AdFUnico_t*>(u)); }
@@ -475,6 +519,69 @@ int embebe(const std::string& fichero, const std::string& funcion) {
     return 0;
 }
 
+// One source holding the accessor of every file of a list, each after its
+// declaration: the framework's own writer for files that no plug-in writes an
+// accessor for. The list's lines are <file><TAB><function>; an empty line or a
+// line starting with '#' is skipped.
+struct OpcionesEmbebe {
+    std::string lista, salida, raiz, proyecto, sello;
+};
+
+int embebe_lista(const OpcionesEmbebe& o) {
+    if (o.lista.empty() || o.salida.empty()) return falla("embed --list needs --list and --out");
+    std::ifstream in(o.lista);
+    if (!in) return falla("cannot read " + o.lista);
+    struct Entrada {
+        std::string fichero, funcion;
+    };
+    std::vector<Entrada> entradas;
+    std::string linea;
+    for (int n = 1; std::getline(in, linea); ++n) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (linea.empty() || linea[0] == '#') continue;
+        size_t tab = linea.find('\t');
+        if (tab == std::string::npos || tab == 0 || tab + 1 == linea.size() ||
+            linea.find('\t', tab + 1) != std::string::npos)
+            return falla(o.lista + ":" + std::to_string(n) + ": a line is <file><TAB><function>");
+        std::string f = linea.substr(0, tab);
+        if (!o.raiz.empty() && f[0] != '/') f = o.raiz + "/" + f;
+        entradas.push_back({f, linea.substr(tab + 1)});
+    }
+    if (entradas.empty()) return falla(o.lista + ": no file to embed");
+    std::error_code ec;
+    std::string temporal = o.salida + ".forgerun-tmp";
+    FicheroTexto_t* t = ctxt_abre_escritura(temporal.c_str());
+    if (!t) return falla("cannot create " + temporal, 1);
+    uint32_t antes = qnassert_probe_num_informes();
+    int fallidos = 0;
+    const char* proyecto = o.proyecto.empty() ? nullptr : o.proyecto.c_str();
+    utilgen_escribe_include(t, "fichmem.tlh");
+    for (const Entrada& e : entradas) {
+        FicheroMemoria_t* fm = fichmem_lee(e.fichero.c_str());
+        if (!fm) {
+            falla("cannot read " + e.fichero + " (" + e.funcion + ")", 1);
+            ++fallidos;
+            continue;
+        }
+        uint32_t antes_fichero = qnassert_probe_num_informes();
+        utilgen_escribe_separacion_funciones(t);
+        fmgenera_escribe_prototipo(t, proyecto ? CIERTO : FALSO, proyecto, e.funcion.c_str());
+        fmgenera_escribe_funcion(t, e.funcion.c_str(), FALSO, fm, 0, 1);
+        fichmem_destruye(&fm);
+        if (uint32_t informes = qnassert_probe_num_informes() - antes_fichero) {
+            informa_fallo("accessor " + e.funcion + " of " + e.fichero, informes, 0);
+            ++fallidos;
+        }
+    }
+    bool escrito = ctxt_cierra(&t) != FALSO;
+    if (!escrito) falla("writing " + o.salida + " failed", 1);
+    if (fallidos || !escrito || qnassert_probe_num_informes() != antes || !coloca(temporal, o.salida)) {
+        fs::remove(temporal, ec);
+        return falla("nothing written to " + o.salida, 1);
+    }
+    return escribe_sello(o.sello, static_cast<int>(entradas.size()));
+}
+
 // A readable listing of a compressed drawing.
 int vuelca(const std::string& fichero) {
     std::ifstream in(fichero, std::ios::binary);
@@ -497,6 +604,19 @@ int main(int argc, char** argv) {
     }
     Opciones o;
     o.orden = a[0];
+    if (o.orden == "embed" && a.size() > 1 && a[1].rfind("--", 0) == 0) {
+        OpcionesEmbebe e;
+        std::map<std::string, std::string*> opciones = {{"--list", &e.lista},   {"--out", &e.salida},
+                                                         {"--root", &e.raiz},   {"--project", &e.proyecto},
+                                                         {"--stamp", &e.sello}};
+        for (size_t i = 1; i < a.size(); i += 2) {
+            auto it = opciones.find(a[i]);
+            if (it == opciones.end() || i + 1 >= a.size())
+                return falla("bad embed option " + a[i] + "\n" + kUso);
+            *it->second = a[i + 1];
+        }
+        return embebe_lista(e);
+    }
     if (o.orden == "embed") {
         if (a.size() != 3) return falla(std::string("embed takes a file and a function name\n") + kUso);
         return embebe(a[1], a[2]);
@@ -538,6 +658,6 @@ int main(int argc, char** argv) {
     adpaths_pon_raiz(o.raiz.c_str());
     if (!o.codigos_francia.empty()) forgerun_francia_usa_fichero(o.codigos_francia.c_str());
     if (o.orden == "list" && !o.fuentes.empty()) return falla("list takes no sources");
-    if (o.orden == "request") return o.fuentes.empty() ? peticiones(o) : falla("request takes no sources");
+    if (o.orden == "request") return peticiones(o);
     return o.orden == "run" ? ejecuta(o) : lista(o);
 }
