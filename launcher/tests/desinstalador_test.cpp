@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "appshell/appshell.h"
 #include "arranque.h"
 #include "ayuda.h"
 #include "desinstalador.h"
 #include "descripcion.h"
 #include "informes.h"
+#include "qntest.h"
 #include "quonmsgs/quonmsgs.h"
 
 namespace {
@@ -45,6 +49,30 @@ TEST(Uninstaller, RecordPassesEveryCheck) {
     ayuda::destruye_programa(&p);
     msidioma_probe_pon_idioma(IDIOMA_CASTELLANO);
     EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos);
+}
+
+// The uninstaller's list names the base libraries' stand-ins and, of the
+// edition's own libraries, the installer data modules.
+TEST(Uninstaller, ComponentListNamesTheInstallerDataModules) {
+    qnassert_probe_eco(FALSO);
+    Programa_t* p = crea_programa_desinstalador();
+    auto nombres = ayuda::nombres(p->exes_y_dlls);
+    ayuda::destruye_programa(&p);
+    std::vector<std::string> sin_montar;
+    for (const char* m : {"setup_fds", "setup_thc2012", "setup_thc2005"}) {
+        std::string n = std::string("lib") + m + ".so";
+        if (std::ifstream(qntest::dll_dir() + "/" + n).good())
+            EXPECT_NE(std::find(nombres.begin(), nombres.end(), n), nombres.end()) << n;
+        else
+            sin_montar.push_back(n);
+    }
+    for (const char* otro : {"libimgindex.so", "libplotcatalog.so", "libimg_1l.so", "libsal_cad2d.so"})
+        EXPECT_EQ(std::find(nombres.begin(), nombres.end(), otro), nombres.end()) << otro;
+    if (!sin_montar.empty()) {
+        std::string lista;
+        for (const auto& n : sin_montar) lista += " " + n;
+        GTEST_SKIP() << "installer modules not staged yet:" << lista;
+    }
 }
 
 TEST(Uninstaller, InstallerFields) {

@@ -2,6 +2,7 @@
 
 #include "common/fichmem.tlh"
 #include "common/qntypes.h"
+#include "piclist_imagenes.h"
 #include "resindex/resindex.h"
 
 namespace {
@@ -9,14 +10,11 @@ namespace {
 uint32_t s_llamadas;
 bool s_nulo;
 
-const FicheroMemoria_t* crea_imagen() {
-    static const unsigned char bytes[] = "imagen";
-    static const FicheroMemoria_t f{bytes, 6};
-    return &f;
-}
-
 }  // namespace
 
+// Every picture keyed by its name; its creator is the accessor itself, reached
+// through its stub, so that listing loads no picture module and the first get
+// of a picture loads its module.
 QN_EXPORT RegistroRecursos_t* piclist_recursos_existentes(void) {
     s_llamadas++;
     if (s_nulo) {
@@ -24,9 +22,8 @@ QN_EXPORT RegistroRecursos_t* piclist_recursos_existentes(void) {
         return nullptr;
     }
     RegistroRecursos_t* r = resindex_nousar_crea_generado_const();
-    resindex_nousar_anyade_generado_const(r, "EHA010", crea_imagen);
-    resindex_nousar_anyade_generado_const(r, "EHU010", crea_imagen);
-    resindex_nousar_anyade_generado_const(r, "RSG010", crea_imagen);
+    for (uint32_t i = 0; i < piclist::kNumImagenes; ++i)
+        resindex_nousar_anyade_generado_const(r, piclist::kImagenes[i].nombre, piclist::kImagenes[i].crea);
     return r;
 }
 QN_EXPORT uint32_t piclist_probe_num_llamadas(void) { return s_llamadas; }

@@ -6,7 +6,8 @@
 struct RegistroRecursos_t;
 
 extern "C" {
-// New picture registry, owned by the caller (a small fixed set of keys here).
+// New picture registry, owned by the caller: every picture of the picture
+// modules, keyed by its name.
 RegistroRecursos_t* piclist_recursos_existentes(void);
 
 // Probe: calls made, and a switch that makes the next call give null.
