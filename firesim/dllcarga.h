@@ -1,8 +1,10 @@
 // Installation of embedded files: one step writes a data block to its
 // destination when the file there is missing, older or different, replaces a
-// locked file at the next restart (recorded here: nothing moves), and then
-// carries out its mode's action (recorded: nothing is registered, run or added
-// as a font).
+// locked file at the next restart, and then carries out its mode's action. The
+// files, folders, times and restart operations are those of the Windows kernel
+// calls (platform/kernel32), registration goes through OLE and the library
+// calls, fonts through AddFontResourceA; an installer package is recorded, never
+// run.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +26,7 @@ bool dllcarga_fechas_iguales(uint64_t a, uint64_t b);
 // A file's last write time as a local file time (100 ns since 1601 of the local date and time).
 bool dllcarga_fecha_local(const char* ruta, uint64_t* fecha);
 
-// The folders of the Windows names ("\windows", its "system" and the temporary folder).
-void dllcarga_pon_carpetas(const char* windows, const char* sistema, const char* temporal);
-// Operations recorded for the next restart ("delete <path>", "rename <from> <to>"), and mode actions
-// ("register <path>", "run <command>", "font <path>").
+// The commands of mode 2 ("run <command>"), recorded in place of running them.
 const std::vector<std::string>& dllcarga_operaciones(void);
 void dllcarga_borra_operaciones(void);
 

@@ -1,6 +1,5 @@
-// Version of a file from its version resource (RT_VERSION of a PE32 or PE32+
-// image, found through the resource directory, addresses mapped through the
-// section table, every offset checked).
+// Version of a file from its version resource: the version calls of Windows,
+// and where they find none, the same block read from the file mapped into memory.
 #pragma once
 
 #include <cstddef>
@@ -11,5 +10,5 @@
 // The fixed file version of an image in memory; FALSO when it has none.
 logico_t dllvers_version_de_bytes(const uint8_t* datos, size_t longitud, uint32_t* version_mayor,
                                   uint32_t* version_menor);
-// The same for a file, read through a read-only mapping.
+// The same for a file.
 logico_t dllvers_version_fichero(const char* ruta_destino, uint32_t* version_mayor, uint32_t* version_menor);

@@ -6,12 +6,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chartkit/chartkit.h"
 #include "infopane/infopane.h"
+#include "jobreport/jobreport.h"
 #include "qnassert/qnassert.h"
 #include "qnfds.h"
 #include "quonfds_textos_ejecucion.h"
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
+#include "quondocu/quondocu.h"
+#include "reportkit/reportkit.h"
 #include "quonstr/quonstr.h"
 #include "qnfdstag.h"
 #include "quondir/quondir.h"
@@ -515,69 +519,118 @@ namespace {
 
 std::string t_igual(double t) { return "t = " + qnfdsres_texto_con_unidades(t, 62, 1); }
 
-qnfdsres_serie_t serie(const char* titulo, const ArrDouble_t* x, const qnfdsres_resultado_t* r, bool adicional,
-                       uint32_t ancho, uint32_t color) {
-    qnfdsres_serie_t s{titulo ? titulo : "", {}, {}, adicional, ancho, color};
-    if (!QNFDSRES_REGLA((r) != NULL, 521)) return s;
-    uint32_t num_puntos = arr_NumElemsDouble(x);
-    if (!QNFDSRES_REGLA(num_puntos == arr_NumElemsDouble(r->valores), 523)) return s;
-    for (uint32_t i = 0; i < num_puntos; ++i) {
-        s.x.push_back(arr_GetDouble(x, i));
-        s.y.push_back(qnfdsres_valor_grafica(arr_GetDouble(r->valores, i)));
+bool regla(bool cumple, const char* texto_regla, uint32_t linea) {
+    if (!cumple) error_interno(texto_regla, kEtiqueta, linea);
+    return cumple;
+}
+
+const qnfdsres_resultados_punto_t* resultados_de(const void* obra) {
+    const auto* resultados_punto = static_cast<const qnfdsres_resultados_punto_t*>(obra);
+    if (!QNFDSRES_REGLA((resultados_punto) != NULL, 540) || resultados_punto->tipo > QNFDSRES_SPRINKLER) return nullptr;
+    if (resultados_punto->tipo == QNFDSRES_LAYER_H) {
+        if (!regla(resultados_punto->altura_capa_humo, "(layer_zone->altura_capa_humo) != NULL", 543) ||
+            !regla(resultados_punto->temperatura_inferior, "(layer_zone->temperatura_inferior) != NULL", 544) ||
+            !regla(resultados_punto->temperatura_superior, "(layer_zone->temperatura_superior) != NULL", 545))
+            return nullptr;
+    } else if (!regla(resultados_punto->resultado, "(resultado) != NULL", 547)) {
+        return nullptr;
     }
-    return s;
+    return resultados_punto;
+}
+
+// A series of the times against the values, every value bounded as drawn.
+Grafica2D_t* serie(const char* titulo, const ArrDouble_t* x, const qnfdsres_resultado_t* r, bool adicional,
+                   uint32_t ancho, uint32_t color) {
+    Grafica2D_t* g = adicional ? grafic2d_crea_grafica_repr_lineal_con_eje_y_adicional(titulo, "Y", 18, ancho, color)
+                               : grafic2d_crea_grafica_repr_lineal(titulo, ancho, color);
+    uint32_t num_puntos = arr_NumElemsDouble(x);
+    if (!QNFDSRES_REGLA(num_puntos == arr_NumElemsDouble(r->valores), 523)) return g;
+    for (uint32_t i = 0; i < num_puntos; ++i)
+        grafic2d_append_punto_a_grafica(g, arr_GetDouble(x, i), qnfdsres_valor_grafica(arr_GetDouble(r->valores, i)));
+    return g;
+}
+
+// The chart of the point's measurements on the drawing's canvas.
+void dibuja_grafica(const void* obra, void* lienzo) {
+    const qnfdsres_resultados_punto_t* rp = resultados_de(obra);
+    if (!rp) return;
+    std::string titulo_y = texto(quonfds_txt_TEMPERATURA);
+    uint32_t unidad_y = 16;
+    if (rp->tipo == QNFDSRES_SMOKE_DETECTOR) {
+        titulo_y = formatea("%% %s", texto(quonfds_txt_OSCURECIMIENTO));
+        unidad_y = 139;
+    }
+    ConfGrafica2D_t* configuracion =
+        grafic2d_crea_configuracion_basica(texto(quonfds_txt_TIEMPO), 62, titulo_y.c_str(), unidad_y, 1, 0, 0, 0, 0, 1);
+    grafic2d_set_dibuja_lineas_horizontales_ref(configuracion, CIERTO);
+    grafic2d_set_incluir_siempre_origen_coordenadas(configuracion, CIERTO);
+    std::vector<Grafica2D_t*> graficas;
+    if (rp->tipo == QNFDSRES_LAYER_H) {
+        graficas.push_back(serie(texto(quonfds_txt_SERIE_HUMOS), rp->tiempos, rp->temperatura_superior, false, 2, 12));
+        graficas.push_back(serie(texto(quonfds_txt_SERIE_INFERIOR), rp->tiempos, rp->temperatura_inferior, false, 2, 9));
+        graficas.push_back(serie(texto(quonfds_txt_SERIE_ALTURA), rp->tiempos, rp->altura_capa_humo, true, 4, 2));
+    } else {
+        graficas.push_back(serie("", rp->tiempos, rp->resultado, false, 2, 12));
+    }
+    grafic2d_dibuja_graficas(lienzo, configuracion, graficas.data(), static_cast<uint32_t>(graficas.size()));
+    for (Grafica2D_t*& g : graficas) grafic2d_destruye_grafica(&g);
+    grafic2d_destruye_configuracion(&configuracion);
+}
+
+void parrafo(Documento_t* contenedor, const std::string& t) {
+    listexto_append_texto(t.c_str(), 1, 0, 0, 0, docuobj_anadeParrafo(contenedor));
+}
+
+// The chapter: explanation, chart and conclusions in one container object.
+void contenido_capitulo(const void* obra, Documento_t* documento) {
+    const qnfdsres_resultados_punto_t* rp = resultados_de(obra);
+    if (!rp || !QNFDSRES_REGLA((documento) != NULL, 580)) return;
+    Documento_t* contenedor = docuobj_anadeObjetoContenedor(documento);
+    const std::string y = "Y";
+    docuobj_anadeMedioSaltoLinea(contenedor);
+    if (rp->tipo == QNFDSRES_LAYER_H) {
+        parrafo(contenedor, texto(quonfds_txt_EXPLICA_CAPA1));
+        parrafo(contenedor, formatea(texto(quonfds_txt_EXPLICA_CAPA2), y));
+        parrafo(contenedor, texto(quonfds_txt_EXPLICA_CAPA3));
+    } else {
+        static const RellenaTextosIdiomaC_t kExplica[] = {nullptr, quonfds_txt_EXPLICA_CALOR, quonfds_txt_EXPLICA_HUMO,
+                                                          quonfds_txt_EXPLICA_ROCIADOR};
+        parrafo(contenedor, texto(kExplica[rp->tipo]));
+    }
+    docuobj_anadeSaltoLinea(contenedor);
+    listdocu_nousar_append_dibujo_con_tamanyo_fijo(contenedor, 0.17, 0.15, dibuja_grafica, rp);
+    docuobj_anadeMedioSaltoLinea(contenedor);
+    if (rp->tipo == QNFDSRES_LAYER_H) {
+        if (rp->temperatura_superior->activado == CIERTO)
+            parrafo(contenedor, formatea(texto(quonfds_txt_CONCLUYE_HUMOS),
+                                         qnfdsres_texto_con_unidades(qnfds_temperatura_capa_humo(), 16, 0),
+                                         t_igual(rp->temperatura_superior->tiempo_activacion)));
+        if (rp->altura_capa_humo->activado == CIERTO)
+            parrafo(contenedor, formatea(texto(quonfds_txt_CONCLUYE_ALTURA),
+                                         y + " = " + qnfdsres_texto_con_unidades(qnfds_altura_libre_humo(), 18, 1),
+                                         t_igual(rp->altura_capa_humo->tiempo_activacion)));
+    } else if (rp->resultado->activado == CIERTO) {
+        parrafo(contenedor, formatea(texto(quonfds_txt_ACTIVACION), t_igual(rp->resultado->tiempo_activacion)));
+    }
+}
+
+void destruye_obra(void** obra) {
+    if (!QNFDSRES_REGLA((obra) != NULL, 610)) return;
+    auto* rp = static_cast<qnfdsres_resultados_punto_t*>(*obra);
+    qnfdsres_destruye_resultados_punto(&rp);
+    *obra = nullptr;
 }
 
 }  // namespace
 
-void qnfdsres_destruye_documento(qnfdsres_documento_t** d) {
-    if (!QNFDSRES_REGLA((d) != NULL, 534) || !*d) return;
-    qnfdsres_destruye_resultados_punto(&(*d)->resultados_punto);
-    delete *d;
-    *d = nullptr;
-}
-
-QN_EXPORT void* qnfdsres_documento_punto(const qnfdsres_resultados_fichero_t* resultados, uint16_t planta,
-                                         uint32_t indice) {
+QN_EXPORT DocumentoObra_t* qnfdsres_documento_punto(const qnfdsres_resultados_fichero_t* resultados, uint16_t planta,
+                                                   uint32_t indice) {
     qnfdsres_resultados_punto_t* rp = qnfdsres_lee_resultados_punto(resultados, planta, indice);
     if (!rp) return nullptr;
     static const RellenaTextosIdiomaC_t kTitulos[] = {quonfds_txt_DOC_CAPA, quonfds_txt_DOC_CALOR, quonfds_txt_DOC_HUMO,
                                                       quonfds_txt_DOC_ROCIADOR};
-    auto* d = new qnfdsres_documento_t{"Grafica_fds", texto(kTitulos[rp->tipo]), {}, "", 16, {}, rp};
-    const std::string y = "Y";
-    if (rp->tipo == QNFDSRES_LAYER_H) {
-        d->contenido.push_back(texto(quonfds_txt_EXPLICA_CAPA1));
-        d->contenido.push_back(formatea(texto(quonfds_txt_EXPLICA_CAPA2), y));
-        d->contenido.push_back(texto(quonfds_txt_EXPLICA_CAPA3));
-    } else {
-        static const RellenaTextosIdiomaC_t kExplica[] = {nullptr, quonfds_txt_EXPLICA_CALOR, quonfds_txt_EXPLICA_HUMO,
-                                                          quonfds_txt_EXPLICA_ROCIADOR};
-        d->contenido.push_back(texto(kExplica[rp->tipo]));
-    }
-    d->contenido.push_back("[grafica]");
-    if (rp->tipo == QNFDSRES_LAYER_H) {
-        d->titulo_y = texto(quonfds_txt_TEMPERATURA);
-        d->series.push_back(serie(texto(quonfds_txt_SERIE_HUMOS), rp->tiempos, rp->temperatura_superior, false, 2, 12));
-        d->series.push_back(serie(texto(quonfds_txt_SERIE_INFERIOR), rp->tiempos, rp->temperatura_inferior, false, 2, 9));
-        d->series.push_back(serie(texto(quonfds_txt_SERIE_ALTURA), rp->tiempos, rp->altura_capa_humo, true, 4, 2));
-        if (rp->temperatura_superior->activado == CIERTO)
-            d->contenido.push_back(formatea(texto(quonfds_txt_CONCLUYE_HUMOS),
-                                            qnfdsres_texto_con_unidades(qnfds_temperatura_capa_humo(), 16, 0),
-                                            t_igual(rp->temperatura_superior->tiempo_activacion)));
-        if (rp->altura_capa_humo->activado == CIERTO)
-            d->contenido.push_back(formatea(texto(quonfds_txt_CONCLUYE_ALTURA),
-                                            y + " = " + qnfdsres_texto_con_unidades(qnfds_altura_libre_humo(), 18, 1),
-                                            t_igual(rp->altura_capa_humo->tiempo_activacion)));
-    } else {
-        if (rp->tipo == QNFDSRES_SMOKE_DETECTOR) {
-            d->titulo_y = formatea("%% %s", texto(quonfds_txt_OSCURECIMIENTO));
-            d->unidad_y = 139;
-        } else {
-            d->titulo_y = texto(quonfds_txt_TEMPERATURA);
-        }
-        d->series.push_back(serie("", rp->tiempos, rp->resultado, false, 2, 12));
-        if (rp->resultado->activado == CIERTO)
-            d->contenido.push_back(formatea(texto(quonfds_txt_ACTIVACION), t_igual(rp->resultado->tiempo_activacion)));
-    }
-    return d;
+    ListaCapitulos_t* capitulos = nullptr;
+    pcapit_no_usar_append_listado_obra(&capitulos, "Grafica_fds", texto(kTitulos[rp->tipo]), contenido_capitulo, 0, 0, 1);
+    return pdocu_no_usar_crea_con_funcion_destruye_de_obra("", &capitulos, 0, "i_resultados_punto_t", rp, destruye_obra,
+                                                            0, 0);
 }

@@ -16,6 +16,7 @@ struct ArrDouble_t;
 struct ArrBOOL_t;
 struct ApunOrde_t;
 struct qnfdsres_resultados_fichero_t;
+struct DocumentoObra_t;
 
 // A number read as atof reads valid text (leading blanks, sign, digits, a
 // point, an exponent) whatever the locale; 0 when the text has no number.
@@ -80,24 +81,8 @@ QN_EXPORT ArrPunto3D_t* qnfdsres_coordenadas_puntos_de_una_planta(const qnfdsres
                                                                   uint16_t planta);
 QN_EXPORT ArrCADENA_t* qnfdsres_textos_info_punto(const qnfdsres_resultados_fichero_t* resultados, uint16_t planta,
                                                   uint32_t indice);
-QN_EXPORT void* qnfdsres_documento_punto(const qnfdsres_resultados_fichero_t* resultados, uint16_t planta,
-                                         uint32_t indice);
+// A document (jobreport) of one chapter: the explanation, the chart and the
+// conclusions; it owns the point results.
+QN_EXPORT DocumentoObra_t* qnfdsres_documento_punto(const qnfdsres_resultados_fichero_t* resultados, uint16_t planta,
+                                                   uint32_t indice);
 }
-
-// The document of a point: its chapter title, paragraphs in order (the chart's
-// place marked "[grafica]"), the chart's series and the point results it owns.
-struct qnfdsres_serie_t {
-    std::string titulo;
-    std::vector<double> x, y;
-    bool eje_adicional;
-    uint32_t ancho, color;
-};
-struct qnfdsres_documento_t {
-    std::string capitulo, titulo;
-    std::vector<std::string> contenido;
-    std::string titulo_y;
-    uint32_t unidad_y;
-    std::vector<qnfdsres_serie_t> series;
-    qnfdsres_resultados_punto_t* resultados_punto;
-};
-void qnfdsres_destruye_documento(qnfdsres_documento_t** documento);

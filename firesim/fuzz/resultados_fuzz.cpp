@@ -1,6 +1,7 @@
 // Fuzz target of the results reader: the input is split at its first 0xFF byte
 // into "project.out" and one "project_devc.csv" of a temporary folder, then
-// read, and every point's texts and document are made.
+// read, and every point's texts and document are made, its chapter written and
+// its chart drawn.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +9,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "jobreport/jobreport.h"
+#include "chartkit/chartkit.h"
 #include "qnassert/qnassert.h"
+#include "quondocu/quondocu.h"
 #include "qnfdsres.h"
 #include "sortkit/sortkit.h"
 #include "vectkit/vectkit.h"
@@ -47,11 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (uint32_t k = 0; k < pl->puntos->size(); ++k) {
             ArrCADENA_t* t = qnfdsres_textos_info_punto(r, planta, k);
             arr_DestruyeCADENA(&t);
-            auto* doc = static_cast<qnfdsres_documento_t*>(qnfdsres_documento_punto(r, planta, k));
-            qnfdsres_destruye_documento(&doc);
+            DocumentoObra_t* doc = qnfdsres_documento_punto(r, planta, k);
+            Documento_t* capitulo = pdocu_probe_genera_capitulo(doc, 0);
+            const Documento_t* contenido = docuobj_probe_contenedor(capitulo, 0);
+            int lienzo = 0;
+            for (uint32_t j = 0; j < docuobj_probe_num_objetos(contenido); ++j) docuobj_probe_dibuja(contenido, j, &lienzo);
+            docuobj_destruye(&capitulo);
+            pdocu_destruye(&doc);
         }
     }
     qnfdsres_destruye_resultados_fichero(&r);
     qnassert_probe_borra();
+    chartkit_probe_borra();
     return 0;
 }

@@ -19,8 +19,10 @@
 #include "dimp/dimp.h"
 #include "dllcarga.h"
 #include "dllvers.h"
+#include "gdi32/gdi32.h"
+#include "kernel32/kernel32_ficheros.h"
+#include "ole32/ole32.h"
 #include "qnassert/qnassert.h"
-#include "quondir/quondir.h"
 #include "quonfile/quonfile.h"
 #include "winprobe/winprobe.h"
 
@@ -131,21 +133,30 @@ class Instalacion : public ::testing::Test {
         qnassert_probe_eco(FALSO);
         qnassert_probe_borra();
         dllcarga_borra_operaciones();
+        kernel32_probe_borra_operaciones();
+        ole32_probe_borra();
+        gdi32_probe_borra();
         programa = carpeta("programa");
-        quondir_probe_pon_path_programa((programa + "/qnprograma").c_str());
-        dllcarga_pon_carpetas((programa + "/WINDOWS").c_str(), (programa + "/WINDOWS/system32").c_str(),
-                              (programa + "/tmp").c_str());
+        kernel32_probe_pon_modulo((programa + "/qnprograma").c_str());
+        kernel32_probe_pon_carpetas((programa + "/WINDOWS").c_str(), (programa + "/WINDOWS/system32").c_str(),
+                                    (programa + "/tmp").c_str());
         fs::create_directories(programa + "/tmp");
         quonfile_probe_pon_directorio((programa + "/quon").c_str());
         winprobe_probe_pon_apariencia_xp(FALSO);
     }
     void TearDown() override {
-        quondir_probe_pon_path_programa("");
-        dllcarga_pon_carpetas(nullptr, nullptr, nullptr);
+        kernel32_probe_pon_modulo(nullptr);
+        kernel32_probe_pon_carpetas(nullptr, nullptr, nullptr);
         quonfile_probe_pon_directorio(nullptr);
         qnassert_probe_eco(CIERTO);
     }
 };
+
+std::vector<std::string> operaciones_kernel32() {
+    std::vector<std::string> r;
+    for (size_t i = 0; i < kernel32_probe_num_operaciones(); ++i) r.push_back(kernel32_probe_operacion(i));
+    return r;
+}
 
 }  // namespace
 
@@ -302,7 +313,7 @@ TEST_F(Instalacion, ARunningProgramIsReplacedAtTheNextRestart) {
     const std::vector<std::string> esperadas = {
         "delete " + ruta, "rename " + programa + "/fds/fds5.000 " + ruta,
         "delete " + ruta, "rename " + programa + "/fds/fds5.001 " + ruta};
-    EXPECT_EQ(dllcarga_operaciones(), esperadas);
+    EXPECT_EQ(operaciones_kernel32(), esperadas);
     EXPECT_TRUE(fs::is_empty(programa + "/tmp"));
 }
 
@@ -317,10 +328,17 @@ TEST_F(Instalacion, ModeActions) {
     EXPECT_EQ(dllcarga_instala(datos, "$instalac\\x\\a b.msi", 2, "/quiet", 0, 0, 0, kFila1), 1u);
     EXPECT_EQ(dllcarga_instala(datos, "$instalac\\x\\a b.msi", 2, nullptr, 0, 0, 0, kFila1), 0u);
     EXPECT_EQ(dllcarga_instala(datos, "\\windows\\fonts\\f.ttf", 4, nullptr, 0, 0, 0, kFila1), 1u);
-    const std::vector<std::string> esperadas = {
-        "register " + programa + "/x/com.dll", "run msiexec.exe /i \"" + programa + "/x/a b.msi\" /quiet",
-        "run msiexec.exe /i \"" + programa + "/x/a b.msi\"", "font " + programa + "/WINDOWS/fonts/f.ttf"};
-    EXPECT_EQ(dllcarga_operaciones(), esperadas);
+    // Registration: OLE around the load of the file, which exports no DllRegisterServer here.
+    const std::vector<std::string> cargas = {"load " + programa + "/x/com.dll", "free " + programa + "/x/com.dll"};
+    EXPECT_EQ(operaciones_kernel32(), cargas);
+    ASSERT_EQ(ole32_probe_num_llamadas(), 2u);
+    EXPECT_STREQ(ole32_probe_llamada(0), "OleInitialize");
+    EXPECT_STREQ(ole32_probe_llamada(1), "OleUninitialize");
+    const std::vector<std::string> ordenes = {"run msiexec.exe /i \"" + programa + "/x/a b.msi\" /quiet",
+                                              "run msiexec.exe /i \"" + programa + "/x/a b.msi\""};
+    EXPECT_EQ(dllcarga_operaciones(), ordenes);
+    ASSERT_EQ(gdi32_probe_num_fuentes(), 1u);
+    EXPECT_EQ(std::string(gdi32_probe_fuente(0)), programa + "/WINDOWS/fonts/f.ttf");
     EXPECT_EQ(qnassert_probe_num_informes(), 0u);
     EXPECT_EQ(dllcarga_instala(datos, "$instalac\\x\\m6.dll", 6, nullptr, 0, 0, 0, kFila1), 0u);
     EXPECT_EQ(qnassert_probe_num_informes(), 1u);

@@ -1,13 +1,19 @@
 // Recorded documents.
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "quondocu/quondocu.h"
 
 struct ObjetoTexto_t {
+    ObjetoTexto_t(int32_t t, std::string s) : tipo(t), texto(std::move(s)) {}
     int32_t tipo;
     std::string texto;
+    std::unique_ptr<Documento_t> contenido;  // a container's objects
+    FuncDibujoDocu_t dibujo = nullptr;
+    const void* datos = nullptr;
 };
 
 struct Documento_t {
@@ -24,21 +30,52 @@ QN_EXPORT void docuobj_nueva_seccion_con_margenes(Documento_t* d, double a, doub
     if (!d) return;
     char t[128];
     std::snprintf(t, sizeof t, "%g %g %g %g", a, b, c, e);
-    d->objetos.push_back({DOCU_SECCION, t});
+    d->objetos.emplace_back(DOCU_SECCION, t);
 }
 QN_EXPORT ObjetoTexto_t* docuobj_anadeObjetoTexto(Documento_t* d, const char* texto) {
     if (!d) return nullptr;
-    d->objetos.push_back({DOCU_TEXTO, texto ? texto : ""});
+    d->objetos.emplace_back(DOCU_TEXTO, texto ? texto : "");
     return &d->objetos.back();
 }
 QN_EXPORT void docuobj_anade_texto(ObjetoTexto_t* o, const char* texto) {
     if (o && texto) o->texto += texto;
 }
 QN_EXPORT void docuobj_anadeSaltoLinea(Documento_t* d) {
-    if (d) d->objetos.push_back({DOCU_SALTO_LINEA, ""});
+    if (d) d->objetos.emplace_back(DOCU_SALTO_LINEA, "");
 }
 QN_EXPORT void docuobj_anadeSaltoPagina(Documento_t* d) {
-    if (d) d->objetos.push_back({DOCU_SALTO_PAGINA, ""});
+    if (d) d->objetos.emplace_back(DOCU_SALTO_PAGINA, "");
+}
+QN_EXPORT void docuobj_anadeMedioSaltoLinea(Documento_t* d) {
+    if (d) d->objetos.emplace_back(DOCU_MEDIO_SALTO_LINEA, "");
+}
+QN_EXPORT ObjetoTexto_t* docuobj_anadeParrafo(Documento_t* d) {
+    if (!d) return nullptr;
+    d->objetos.emplace_back(DOCU_PARRAFO, "");
+    return &d->objetos.back();
+}
+QN_EXPORT Documento_t* docuobj_anadeObjetoContenedor(Documento_t* d) {
+    if (!d) return nullptr;
+    d->objetos.emplace_back(DOCU_CONTENEDOR, "");
+    d->objetos.back().contenido = std::make_unique<Documento_t>();
+    return d->objetos.back().contenido.get();
+}
+QN_EXPORT void docuobj_anadeObjetoDibujo(Documento_t* d, double ancho, double alto, FuncDibujoDocu_t funcion,
+                                         const void* datos) {
+    if (!d || !funcion) return;
+    char t[64];
+    std::snprintf(t, sizeof t, "%g %g", ancho, alto);
+    d->objetos.emplace_back(DOCU_DIBUJO, t);
+    d->objetos.back().dibujo = funcion;
+    d->objetos.back().datos = datos;
+}
+QN_EXPORT const Documento_t* docuobj_probe_contenedor(const Documento_t* d, uint32_t i) {
+    return d && i < d->objetos.size() ? d->objetos[i].contenido.get() : nullptr;
+}
+QN_EXPORT logico_t docuobj_probe_dibuja(const Documento_t* d, uint32_t i, void* lienzo) {
+    if (!d || i >= d->objetos.size() || d->objetos[i].tipo != DOCU_DIBUJO) return FALSO;
+    d->objetos[i].dibujo(d->objetos[i].datos, lienzo);
+    return CIERTO;
 }
 QN_EXPORT uint32_t docuobj_probe_num_objetos(const Documento_t* d) {
     return d ? static_cast<uint32_t>(d->objetos.size()) : 0;
