@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/qntypes.h"
+#include "quonio/fichmem_piezas.h"
 
 extern "C" {
 // The whole file at `path` read into a new memory file (an empty file gives
@@ -12,20 +13,6 @@ extern "C" {
 FicheroMemoria_t* fichmem_lee(const char* path);
 // Frees the memory file and its bytes and clears the pointer.
 void fichmem_destruye(FicheroMemoria_t** fichmem);
-
-// A piece of a file stored in pieces: the accessor of its data block.
-typedef const FicheroMemoria_t* (*FichMemPieza_t)(void);
-// *contenido becomes a new memory file holding the pieces' bytes joined in
-// order, of the sum of their lengths. A missing piece (a null accessor, or one
-// giving null or null bytes of a non-zero length) or a sum of 4 GiB or more is
-// reported and leaves *contenido null.
-void fichmem_genera_contenido2(FicheroMemoria_t** contenido, FichMemPieza_t pieza1, FichMemPieza_t pieza2);
-void fichmem_genera_contenido3(FicheroMemoria_t** contenido, FichMemPieza_t pieza1, FichMemPieza_t pieza2,
-                               FichMemPieza_t pieza3);
-// At process exit (exitlist) the memory file in *contenido is freed and
-// *contenido cleared, so that a later use makes it anew instead of reading
-// freed bytes. The cell must live until then.
-void fichmem_registra_atexit_contenido(FicheroMemoria_t** contenido);
 
 // fopen (a 't' in the mode is dropped); a failure is reported with the
 // caller's label and line (the path as the message) and gives null.
