@@ -8,6 +8,7 @@ inputs.
 """
 import os
 import struct
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -83,37 +84,39 @@ def palette_bytes(n):
     return bytes(pal)
 
 
-def rle4(w, h):
-    """Run-length encoded 4-bit rows (BI_RLE4), bottom-up, runs of one colour."""
-    out = bytearray()
-    for yy in range(h - 1, -1, -1):
-        x = 0
-        while x < w:
-            c = colour_index(x, yy, w, h)
-            n = 1
-            while x + n < w and n < 255 and colour_index(x + n, yy, w, h) == c:
-                n += 1
-            out += bytes((n, (c << 4) | c))
-            x += n
-        out += b"\x00\x00"  # end of line
-    out[-2:] = b"\x00\x01"  # end of bitmap
-    return bytes(out)
+# The artwork's colours as colour numbers, for the 4-bit bitmap that widgetkit
+# writes in the palette of the colour numbers: roof GRAY, sky LIGHTCYAN and
+# LIGHTWHITE, mortar LIGHTGRAY, bricks RED, LIGHTRED and BROWN.
+COLOUR_NUMBERS = {7: 8, 9: 11, 14: 15, 2: 0, 4: 4, 5: 12, 6: 6}
 
 
-def bmp_file(w, h, kind):
-    if kind == "bmp24":
-        pixels = b"".join(bmp_rows(w, h, 24, lambda x, y: rgb(x, y, w, h)))
-        dib = info_header(w, h, 24, 0, len(pixels), 0)
-        pal = b""
-    elif kind == "bmp4rle":
-        pixels = rle4(w, h)
-        dib = info_header(w, h, 4, 2, len(pixels), 16)
-        pal = palette_bytes(16)
-    else:
+def rle4_bitmap(w, h, writer, scratch):
+    """The artwork as a 4-bit run-length encoded BMP file, written by the
+    bitmap writer `writer` (bmpforge) from its colour numbers."""
+    rows = ["".join("%x" % COLOUR_NUMBERS[colour_index(x, y, w, h)] for x in range(w)) for y in range(h)]
+    pixels, bmp = scratch + ".pixels", scratch + ".bmp"
+    output.write_if_changed(pixels, f"{w} {h}\n" + "".join(r + "\n" for r in rows))
+    done = subprocess.run([writer, pixels, bmp])
+    if done.returncode != 0:
+        raise QnError(f"{writer} failed (status {done.returncode})")
+    with open(bmp, "rb") as f:
+        data = f.read()
+    os.remove(bmp)
+    return data
+
+
+def bmp_file(w, h, kind, writer=None, scratch=None):
+    if kind == "bmp4rle":
+        if not writer:
+            raise QnError("a run-length encoded picture takes --bmp-writer")
+        return rle4_bitmap(w, h, writer, scratch)
+    if kind != "bmp24":
         raise QnError(f"unknown picture format {kind}")
-    offset = 14 + len(dib) + len(pal)
+    pixels = b"".join(bmp_rows(w, h, 24, lambda x, y: rgb(x, y, w, h)))
+    dib = info_header(w, h, 24, 0, len(pixels), 0)
+    offset = 14 + len(dib)
     head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    return head + dib + pal + pixels
+    return head + dib + pixels
 
 
 def icon_image(size, bits):
@@ -164,6 +167,7 @@ def main(argv):
     ap.add_argument("--components", required=True, help="file with one installed file name a line")
     ap.add_argument("--date", required=True, type=int, help="file date, seconds since 1970 UTC")
     ap.add_argument("--out", required=True)
+    ap.add_argument("--bmp-writer", help="the bitmap writer of 4-bit run-length encoded pictures (bmpforge)")
     a = ap.parse_args(argv)
     names = [n.lower() for n in lists.read_list(a.components, what="file name")]
     parts = [
@@ -171,7 +175,7 @@ def main(argv):
         "#include <cstdint>",
         "",
         "namespace progdata {",
-        literals.byte_array("kImagen", bmp_file(120, 120, a.picture)),
+        literals.byte_array("kImagen", bmp_file(120, 120, a.picture, a.bmp_writer, a.out)),
         literals.byte_array("kIcono", ico_file(ICONS[a.icon])),
         literals.byte_array("kComponentes", component_block(a.program, names, a.date)),
         "}  // namespace progdata",
