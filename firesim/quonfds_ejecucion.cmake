@@ -36,7 +36,6 @@ add_dependencies(fds_ejecucion_test quonfile)
 if(TARGET setup_fds)
   add_dependencies(fds_ejecucion_test setup_fds quonio exitlist)
 endif()
-target_compile_definitions(fds_ejecucion_test PRIVATE QN_TESTLIBS="${QN_DLL_DIR}")
 target_sources(fds_ejecucion_test PRIVATE tests/instalacion_test.cpp)
 
 # Fuzz targets of the results reader and of the version reader.

@@ -23,6 +23,7 @@
 #include "kernel32/kernel32_ficheros.h"
 #include "ole32/ole32.h"
 #include "qnassert/qnassert.h"
+#include "qntest.h"
 #include "quonfile/quonfile.h"
 #include "winprobe/winprobe.h"
 
@@ -351,7 +352,8 @@ TEST_F(Instalacion, NothingWrittenIsNotSuccess) {
 }
 
 TEST_F(Instalacion, TheInstallListEndToEnd) {
-    dimp::set_search_folder(QN_TESTLIBS);
+    // From the installer data module staged beside the other libraries.
+    dimp::set_search_folder(qntest::dll_dir());
     EXPECT_EQ(quonfds_instala_programa(), 1u);
     struct Fichero {
         const char* nombre;
@@ -361,6 +363,13 @@ TEST_F(Instalacion, TheInstallListEndToEnd) {
                     {"smokeview.ini", 6365},         {"objects.svo", 25373},         {"glew32.dll", 212992},
                     {"glew32_x64.dll", 317440},      {"pthreadVC.dll", 53298},       {"pthreadVC2_x64.dll", 42496}};
     for (const auto& f : ficheros) EXPECT_EQ(fs::file_size(programa + "/fds/" + f.nombre), f.longitud) << f.nombre;
+    // The executables are the doubles of FDS and Smokeview, padded with zero bytes.
+    for (const auto& [instalado, doble] : {std::pair{"fds5.exe", QN_FDS_DOBLE}, {"fds5_openmp_win64.exe", QN_FDS_DOBLE},
+                                           {"smokeview.exe", QN_SMV_DOBLE}, {"smokeview_win64.exe", QN_SMV_DOBLE}}) {
+        const std::string d = qntest::read_file(doble), i = qntest::read_file(programa + "/fds/" + instalado);
+        EXPECT_TRUE(i.compare(0, d.size(), d) == 0 && i.find_first_not_of('\0', d.size()) == std::string::npos)
+            << instalado;
+    }
     uint64_t fecha = 0;
     ASSERT_TRUE(dllcarga_fecha_local((programa + "/fds/fds5.exe").c_str(), &fecha));
     EXPECT_EQ(fecha, kFila1);
