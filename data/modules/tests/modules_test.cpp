@@ -22,6 +22,9 @@ namespace {
 
 using Accesor = const FicheroMemoria_t* (*)(void);
 
+// The C library: libc and the dynamic loader that is part of it.
+const std::set<std::string> kBibliotecaC = {"libc.so.6", "ld-linux-x86-64.so.2"};
+
 std::string ruta(const std::string& modulo) { return qntest::dll_dir() + "/lib" + modulo + ".so"; }
 
 bool existe(const std::string& path) { return std::ifstream(path).good(); }
@@ -103,7 +106,7 @@ TEST(DataModules, PictureAndCadModulesExportTheirAccessorsAndNeedOnlyTheCLibrary
         auto lista = lista_exportada(m.modulo);
         std::sort(lista.begin(), lista.end());
         EXPECT_EQ(simbolos, lista);
-        for (const auto& n : qntest::needed_libraries(ruta(m.modulo))) EXPECT_EQ(n, "libc.so.6");
+        for (const auto& n : qntest::needed_libraries(ruta(m.modulo))) EXPECT_TRUE(kBibliotecaC.count(n)) << n;
         (m.cola == "_datos_bitmap" ? imagenes : dibujos) += static_cast<uint32_t>(simbolos.size());
     }
     EXPECT_EQ(imagenes, 3360u);
@@ -123,7 +126,7 @@ TEST(DataModules, InstallerModulesExportTheirNamedAccessors) {
         EXPECT_EQ(qntest::dynamic_symbols(ruta(m.modulo)), esperados);
         // Plain accessors need nothing but the C library; joining pieces needs
         // what reaches quonio.
-        std::set<std::string> permitidas = {"libc.so.6"};
+        std::set<std::string> permitidas = kBibliotecaC;
         if (!m.en_trozos.empty())
             permitidas.insert({"libquonio.so", "libstdc++.so.6", "libm.so.6", "libgcc_s.so.1"});
         for (const auto& n : qntest::needed_libraries(ruta(m.modulo))) EXPECT_TRUE(permitidas.count(n)) << n;
