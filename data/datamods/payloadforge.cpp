@@ -130,9 +130,10 @@ std::string codifica(uint32_t w, uint32_t h, bool exif, const std::string& modo,
     return bytes;
 }
 
-// Comment segments before the end marker, filled with text naming the picture
-// and the offset, until the file is `total` bytes long.
-bool rellena(std::string* jpeg, size_t total, const std::string& nombre) {
+// Comment segments before the end marker, filled with text naming the
+// picture's seed (a repeat's is that of the picture it repeats) and the
+// offset, until the file is `total` bytes long.
+bool rellena(std::string* jpeg, size_t total, const std::string& semilla) {
     size_t falta = total - jpeg->size();
     if (falta == 0) return true;
     if (falta < 4) return false;
@@ -147,7 +148,7 @@ bool rellena(std::string* jpeg, size_t total, const std::string& nombre) {
         relleno += static_cast<char>((datos + 2) >> 8);
         relleno += static_cast<char>((datos + 2) & 0xFF);
         std::string texto;
-        while (texto.size() < datos) texto += nombre + " " + std::to_string(pos + relleno.size() + texto.size()) + "\n";
+        while (texto.size() < datos) texto += semilla + " " + std::to_string(pos + relleno.size() + texto.size()) + "\n";
         relleno += texto.substr(0, datos);
         falta -= n;
     }
@@ -176,7 +177,7 @@ void jpeg(const std::vector<std::string>& f, const std::string& donde) {
         std::string bytes = codifica(w, h, f[4] == "exif", f[5], semilla, calidad, donde);
         if (total != 0 && bytes.size() > total)
             falla(donde, "the picture takes " + std::to_string(bytes.size()) + " bytes, more than " + f[6]);
-        if (total == 0 || rellena(&bytes, total, f[1].substr(f[1].find_last_of('/') + 1))) {
+        if (total == 0 || rellena(&bytes, total, f[7])) {
             escribe_si_cambia(f[1], bytes, donde);
             return;
         }
