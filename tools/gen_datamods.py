@@ -76,6 +76,7 @@ def cmd_payloads(argv):
         done = subprocess.run([a.backend, job_file])
         if done.returncode != 0:
             raise QnError(f"{a.backend} failed (status {done.returncode})")
+        payloads.prune(rows, a.tree)
     else:
         if not (a.out and a.fds_double and a.smokeview_double):
             raise QnError("--set installer takes --out, --fds-double and --smokeview-double")

@@ -154,6 +154,29 @@ def tree_payloads(rows, tree, work, full):
     return jobs
 
 
+def tree_files(rows, tree):
+    """Every file the tree payloads put into the tree."""
+    out = set()
+    for r in rows:
+        if r.family == "installer":
+            continue
+        path = os.path.join(tree, datamods.tree_path(r))
+        out.add(path)
+        if r.kind == "bmp":
+            out.add(path[:-4] + ".dwg")
+    return out
+
+
+def prune(rows, tree):
+    """Removes the files of directory 1 that the manifest no longer names:
+    the payload tool owns that directory."""
+    keep = tree_files(rows, tree)
+    for folder, _, files in os.walk(os.path.join(tree, "1")):
+        for f in files:
+            if os.path.join(folder, f) not in keep:
+                os.remove(os.path.join(folder, f))
+
+
 def installer_file(row, doubles):
     """The bytes of one installer file, exactly its inventory length."""
     if row.module == "setup_fds" and row.kind == "exe":
