@@ -255,7 +255,9 @@ TEST_F(Instalacion, VersionReaderRefusesBrokenImages) {
         size_t offset;
         uint8_t valor;
     } roturas[] = {{0, 'X'}, {60, 0xF0}, {64, 'Q'}, {70, 0}, {88, 0x07}, {0x200 + 16, 3}, {0x200 + 0x48, 0xF0},
-                   {0x200 + 0x58 + 6, 'W'}, {0x200 + 0x58 + 40, 0}};
+                   {0x200 + 0x58 + 6, 'W'}, {0x200 + 0x58 + 40, 0},
+                   // the block longer than its resource; its fixed part too short
+                   {0x200 + 0x58, 0xFF}, {0x200 + 0x58 + 2, 10}};
     for (const auto& r : roturas) {
         std::vector<uint8_t> d = bien;
         d[r.offset] = r.valor;
