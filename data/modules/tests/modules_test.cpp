@@ -25,6 +25,12 @@ using Accesor = const FicheroMemoria_t* (*)(void);
 // The C library: libc and the dynamic loader that is part of it.
 const std::set<std::string> kBibliotecaC = {"libc.so.6", "ld-linux-x86-64.so.2"};
 
+#ifdef QN_CON_SANITIZADORES
+constexpr bool kConSanitizadores = true;
+#else
+constexpr bool kConSanitizadores = false;
+#endif
+
 std::string ruta(const std::string& modulo) { return qntest::dll_dir() + "/lib" + modulo + ".so"; }
 
 bool existe(const std::string& path) { return std::ifstream(path).good(); }
@@ -129,7 +135,12 @@ TEST(DataModules, InstallerModulesExportTheirNamedAccessors) {
         std::set<std::string> permitidas = kBibliotecaC;
         if (!m.en_trozos.empty())
             permitidas.insert({"libquonio.so", "libstdc++.so.6", "libm.so.6", "libgcc_s.so.1"});
-        for (const auto& n : qntest::needed_libraries(ruta(m.modulo))) EXPECT_TRUE(permitidas.count(n)) << n;
+        for (const auto& n : qntest::needed_libraries(ruta(m.modulo))) {
+            // Code built with the sanitizers needs their runtimes too.
+            if (kConSanitizadores && (n.rfind("libasan.so", 0) == 0 || n.rfind("libubsan.so", 0) == 0))
+                continue;
+            EXPECT_TRUE(permitidas.count(n)) << n;
+        }
     }
     EXPECT_EQ(datamods::modulos_instalador().size(), 3u);
     if (!ausentes.empty()) {
