@@ -36,6 +36,7 @@ struct Elf {
     std::string data;
     const Elf64_Ehdr* eh() const { return reinterpret_cast<const Elf64_Ehdr*>(data.data()); }
     const Elf64_Shdr* sh(size_t i) const {
+        if (i >= eh()->e_shnum) throw std::runtime_error("ELF section index out of range");
         return reinterpret_cast<const Elf64_Shdr*>(data.data() + eh()->e_shoff + i * eh()->e_shentsize);
     }
     template <typename T>
@@ -54,7 +55,8 @@ Elf load(const std::string& path) {
     if (e.data.size() < sizeof(Elf64_Ehdr) || std::memcmp(e.data.data(), ELFMAG, SELFMAG) != 0 ||
         e.eh()->e_ident[EI_CLASS] != ELFCLASS64)
         throw std::runtime_error(path + " is not a 64-bit ELF file");
-    if (e.eh()->e_shoff + static_cast<size_t>(e.eh()->e_shnum) * e.eh()->e_shentsize > e.data.size())
+    if (e.eh()->e_shentsize < sizeof(Elf64_Shdr) ||
+        e.eh()->e_shoff + static_cast<size_t>(e.eh()->e_shnum) * e.eh()->e_shentsize > e.data.size())
         throw std::runtime_error(path + ": section table out of range");
     return e;
 }
