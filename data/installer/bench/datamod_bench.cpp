@@ -1,8 +1,10 @@
 // The installer data modules' accessors: a warm call of a plain and of a split
 // accessor through their dlsym pointers against an indirect call of a local
-// function returning the address of a static record; and the join of a
-// 5,996,544-byte file from two pieces by quonio against memcpy of the same
-// bytes into a fresh buffer. The ratios are printed after the run.
+// function returning the address of a static record (and, to tell the
+// accessor's own cost from that of calling into another library, of such a
+// function in a library of its own); and the join of a 5,996,544-byte file from
+// two pieces by quonio against memcpy of the same bytes into a fresh buffer.
+// The ratios are printed after the run.
 //   datamod_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -20,18 +22,22 @@ namespace {
 
 typedef const FicheroMemoria_t* (*Accesor_t)(void);
 
-Accesor_t accesor(const char* modulo, const char* nombre) {
-    void* h = dlopen((std::string(QN_DLL_DIR) + "/lib" + modulo + ".so").c_str(), RTLD_NOW | RTLD_LOCAL);
+Accesor_t funcion(const std::string& biblioteca, const char* nombre) {
+    void* h = dlopen(biblioteca.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {
         std::fprintf(stderr, "%s\n", dlerror());
         std::exit(1);
     }
     auto a = reinterpret_cast<Accesor_t>(dlsym(h, nombre));
     if (!a) {
-        std::fprintf(stderr, "%s: no %s\n", modulo, nombre);
+        std::fprintf(stderr, "%s: no %s\n", biblioteca.c_str(), nombre);
         std::exit(1);
     }
     return a;
+}
+
+Accesor_t accesor(const char* modulo, const char* nombre) {
+    return funcion(std::string(QN_DLL_DIR) + "/lib" + modulo + ".so", nombre);
 }
 
 void llama(benchmark::State& s, Accesor_t f) {
@@ -54,6 +60,9 @@ __attribute__((noinline)) const FicheroMemoria_t* estatico(void) { return &g_est
 
 void BM_funcion_estatica(benchmark::State& s) { llama(s, estatico); }
 BENCHMARK(BM_funcion_estatica);
+
+void BM_funcion_de_otra_biblioteca(benchmark::State& s) { llama(s, funcion(QN_LEJANA, "datamod_bench_lejana")); }
+BENCHMARK(BM_funcion_de_otra_biblioteca);
 
 constexpr uint32_t kLongitud = 5996544;
 std::vector<unsigned char>& origen() {
@@ -102,12 +111,17 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     void imprime() {
+        // A goal of 0: shown for comparison.
         auto ratio = [&](const char* a, const char* b, double tope) {
             if (!t_.count(a) || !t_.count(b) || t_[b] <= 0) return;
-            std::printf("%s / %s = %.2f (goal <= %.1f)\n", a, b, t_[a] / t_[b], tope);
+            std::printf("%s / %s = %.2f", a, b, t_[a] / t_[b]);
+            if (tope > 0) std::printf(" (goal <= %.1f)", tope);
+            std::printf("\n");
         };
         ratio("BM_accesor_simple", "BM_funcion_estatica", 1.3);
         ratio("BM_accesor_partido", "BM_funcion_estatica", 1.3);
+        ratio("BM_accesor_simple", "BM_funcion_de_otra_biblioteca", 0);
+        ratio("BM_accesor_partido", "BM_funcion_de_otra_biblioteca", 0);
         ratio("BM_une_dos_piezas", "BM_memcpy", 1.5);
     }
 
