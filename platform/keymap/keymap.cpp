@@ -32,6 +32,14 @@ QN_EXPORT Keymap_t* keymap_nousar_crea_generado(KeymapDestruye_t destruye, Keyma
     m->copia = copia;
     m->num_elementos = 0;
     m->entradas = nullptr;
+    m->graba = nullptr;
+    return m;
+}
+
+QN_EXPORT Keymap_t* keymap_nousar_crea_generado_con_graba(KeymapDestruye_t destruye, KeymapCopia_t copia,
+                                                          KeymapGraba_t graba) {
+    Keymap_t* m = keymap_nousar_crea_generado(destruye, copia);
+    if (m) m->graba = graba;
     return m;
 }
 
@@ -113,8 +121,11 @@ QN_EXPORT void* keymap_nousar_get(Keymap_t* mapa, const char* clave) {
     return nullptr;
 }
 
-QN_EXPORT void keymap_nousar_graba(const Keymap_t* mapa, EscritorQuonsave_t* flujo, void* /*dato*/) {
+QN_EXPORT void keymap_nousar_graba(const Keymap_t* mapa, EscritorQuonsave_t* flujo, void* dato) {
     const uint32_t n = mapa && mapa->entradas ? static_cast<uint32_t>(mapa->entradas->entradas.size()) : 0;
     quonsave_escribe_ulong(flujo, n);
-    for (uint32_t i = 0; i < n; ++i) quonsave_escribe_cadena(flujo, mapa->entradas->entradas[i].first.c_str());
+    for (uint32_t i = 0; i < n; ++i) {
+        quonsave_escribe_cadena(flujo, mapa->entradas->entradas[i].first.c_str());
+        if (mapa->graba) mapa->graba(keymap_probe_elemento(mapa, i), flujo, dato);
+    }
 }

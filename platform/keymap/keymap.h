@@ -11,16 +11,23 @@ typedef void* (*KeymapCreaElemento_t)(void);
 
 struct KeymapEntradas_t;
 struct ArrCADENA_t;
+struct EscritorQuonsave_t;
+// Writer of one element to a save stream; `dato` is what the caller handed
+// keymap_nousar_graba.
+typedef void (*KeymapGraba_t)(const void* elemento, EscritorQuonsave_t* flujo, void* dato);
 
 struct Keymap_t {
     KeymapDestruye_t destruye;
     KeymapCopia_t copia;
     uint32_t num_elementos;
     KeymapEntradas_t* entradas;  // null until the first insertion
+    KeymapGraba_t graba;         // null when the elements are not written
 };
 
 extern "C" {
 Keymap_t* keymap_nousar_crea_generado(KeymapDestruye_t destruye, KeymapCopia_t copia);
+// The same with the writer of its elements.
+Keymap_t* keymap_nousar_crea_generado_con_graba(KeymapDestruye_t destruye, KeymapCopia_t copia, KeymapGraba_t graba);
 // Destroys the elements (with the table's destructor, when it has one) and the table.
 void keymap_destruye(Keymap_t** mapa);
 // Takes over the element in *elemento under a copy of `clave` and clears the
@@ -33,10 +40,9 @@ void keymap_nousar_inserta(Keymap_t* mapa, const char* clave, void** elemento);
 // entry, in its place, and destroys the element built by the old one, if any.
 void keymap_nousar_anyade_generado(Keymap_t* mapa, const char* clave, KeymapCreaElemento_t fncptr_crea);
 
-// Writes the table to a save stream: the number of entries, then each key in
-// order. `dato` belongs to the caller's element writers, which this table does
-// not have.
-struct EscritorQuonsave_t;
+// Writes the table to a save stream: the number of entries, then per entry in
+// order its key and, when the table has an element writer, its element
+// through it with `dato` (an element still to be built is built first).
 void keymap_nousar_graba(const Keymap_t* mapa, EscritorQuonsave_t* flujo, void* dato);
 
 // Probe: key and element of entry i (null out of range). An element added

@@ -1,4 +1,5 @@
-// XML reading and writing of utilbox on libxml2, as generated code calls it.
+// XML reading and writing of utilbox on libxml2, as generated code and the
+// hand-written readers and writers of the structure generator call it.
 //
 // Layout, chosen to follow a schema's element structure:
 //   - a scalar is <G>value</G>; a boolean "true" or "false" (the reader takes
@@ -18,7 +19,10 @@
 //   - texts are code page 1252 in memory and UTF-8 (or the writer's encoding)
 //     in the file.
 // Reading is sequential: every reader takes the next element of the current
-// block when it has the expected name. A missing element, a value that is not
+// block when it has the expected name (with its namespace prefix, as the
+// document spells it: "xs:element"). Comments are skipped, except by the
+// comment reader of hand-written readers, which sees those that stand before
+// the next element. A missing element, a value that is not
 // a number where one belongs, an element left over at the end of a block or a
 // document that is not well formed set the reader's error flag (the first
 // message kept, naming file, line and element); the readers then give 0 or
@@ -27,14 +31,15 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlsave.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/utf.h"
 #include "common/sin_excepciones.h"
 #include "common/qntypes.h"
 #include "qnassert/qnassert.h"
@@ -79,6 +84,25 @@ struct Nivel {
 };
 
 bool es_elemento(xmlNodePtr n) { return n && n->type == XML_ELEMENT_NODE; }
+
+// Names with their namespace prefix, as the document spells them ("xs:element").
+std::string nombre_de(xmlNodePtr n) {
+    if (!n || !n->name) return "";
+    if (n->ns && n->ns->prefix) return std::string(C(n->ns->prefix)) + ":" + C(n->name);
+    return C(n->name);
+}
+bool mismo_nombre(const xmlChar* prefijo, const xmlChar* nombre, const char* g) {
+    if (!nombre || !g) return false;
+    if (prefijo) {
+        const size_t lp = std::strlen(C(prefijo));
+        if (std::strncmp(g, C(prefijo), lp) != 0 || g[lp] != ':') return false;
+        g += lp + 1;
+    }
+    return std::strcmp(C(nombre), g) == 0;
+}
+bool mismo_nombre(xmlNodePtr n, const char* g) {
+    return n && mismo_nombre(n->ns ? n->ns->prefix : nullptr, n->name, g);
+}
 
 }  // namespace
 
@@ -140,13 +164,24 @@ long linea_de(In* x, xmlNodePtr n) {
     return 0;
 }
 
-// The next element at the cursor (text between elements is skipped).
+// The next element at the cursor. Text between elements is skipped for good;
+// comments only for this question, so that the comment reader still sees them.
 xmlNodePtr siguiente(In* x) {
     if (!x || x->pila.empty()) return nullptr;
     xmlNodePtr n = x->pila.back().cursor;
-    while (n && !es_elemento(n)) n = n->next;
+    while (n && !es_elemento(n) && n->type != XML_COMMENT_NODE) n = n->next;
     x->pila.back().cursor = n;
+    while (n && !es_elemento(n)) n = n->next;
     return n;
+}
+
+// The comment at the cursor, before any element; null when none stands there.
+xmlNodePtr comentario_siguiente(In* x) {
+    if (!x || x->error || x->pila.empty()) return nullptr;
+    xmlNodePtr n = x->pila.back().cursor;
+    while (n && !es_elemento(n) && n->type != XML_COMMENT_NODE) n = n->next;
+    x->pila.back().cursor = n;
+    return n && n->type == XML_COMMENT_NODE ? n : nullptr;
 }
 
 // The next element when it is named `etiqueta` (consumed); otherwise null,
@@ -155,11 +190,11 @@ xmlNodePtr toma(In* x, const char* etiqueta, bool opcional) {
     if (!x || x->error) return nullptr;
     const char* g = etiqueta ? etiqueta : "";
     xmlNodePtr n = siguiente(x);
-    if (n && std::strcmp(C(n->name), g) == 0) {
+    if (n && mismo_nombre(n, g)) {
         x->pila.back().cursor = n->next;
         return n;
     }
-    if (!opcional) falla(x, linea_de(x, n), g, n ? "se esperaba este elemento en lugar de <" + std::string(C(n->name)) + ">" : "falta el elemento");
+    if (!opcional) falla(x, linea_de(x, n), g, n ? "se esperaba este elemento en lugar de <" + nombre_de(n) + ">" : "falta el elemento");
     return nullptr;
 }
 
@@ -171,7 +206,7 @@ void sale(In* x) {
         return;
     }
     if (xmlNodePtr resto = siguiente(x); resto && !x->error)
-        falla(x, xmlGetLineNo(resto), C(resto->name), "elemento inesperado");
+        falla(x, xmlGetLineNo(resto), nombre_de(resto), "elemento inesperado");
     x->pila.pop_back();
 }
 
@@ -182,15 +217,15 @@ bool texto(In* x, xmlNodePtr n, std::string* r) {
         if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
             if (c->content) u += C(c->content);
         } else if (c->type == XML_ENTITY_REF_NODE) {
-            falla(x, xmlGetLineNo(n), C(n->name), "referencia a entidad no admitida");
+            falla(x, xmlGetLineNo(n), nombre_de(n), "referencia a entidad no admitida");
             return false;
         } else if (c->type == XML_ELEMENT_NODE) {
-            falla(x, xmlGetLineNo(n), C(n->name), "se esperaba un valor y no un bloque");
+            falla(x, xmlGetLineNo(n), nombre_de(n), "se esperaba un valor y no un bloque");
             return false;
         }
     }
     if (!utf8_a_cp1252(u, r)) {
-        falla(x, xmlGetLineNo(n), C(n->name), "car\xe1" "cter no representable en la p\xe1gina 1252");
+        falla(x, xmlGetLineNo(n), nombre_de(n), "car\xe1" "cter no representable en la p\xe1gina 1252");
         return false;
     }
     return true;
@@ -241,7 +276,7 @@ bool escalar(In* x, const char* g, bool opcional, Conv conv) {
     std::string t;
     if (!texto(x, n, &t)) return false;
     if (!conv(t)) {
-        falla(x, xmlGetLineNo(n), C(n->name), "valor no v\xe1lido: \"" + t + "\"");
+        falla(x, xmlGetLineNo(n), nombre_de(n), "valor no v\xe1lido: \"" + t + "\"");
         return false;
     }
     return true;
@@ -332,7 +367,7 @@ A* lista(In* x, const char* g, bool opcional, uint32_t modo, Crea crea, Pon pon,
     }
     for (size_t i = 0; i < items.size(); ++i)
         if (!pon(arr, items[i])) {
-            falla(x, nodos[i] ? xmlGetLineNo(nodos[i]) : 0, nodos[i] ? C(nodos[i]->name) : g,
+            falla(x, nodos[i] ? xmlGetLineNo(nodos[i]) : 0, nodos[i] ? nombre_de(nodos[i]) : std::string(g ? g : ""),
                   "valor no v\xe1lido: \"" + items[i] + "\"");
             destruye(&arr);
             return nullptr;
@@ -528,6 +563,155 @@ QN_EXPORT void quonfxml_lee_fin_bloque(quonfxml_in_t* x) try {
     if (x) sale(x);
 } QN_XML_SIN_MEMORIA(void, x)
 
+// The cursor of hand-written readers: questions about what comes next,
+// attributes of the block started last, comments, skipping and leaving.
+
+QN_EXPORT logico_t quonfxml_existe_inicio_bloque(quonfxml_in_t* x, const char* etiqueta) {
+    if (!x || x->error) return FALSO;
+    return mismo_nombre(siguiente(x), etiqueta) ? CIERTO : FALSO;
+}
+
+QN_EXPORT char* quonfxml_lee_inicio_bloque_cualquiera(quonfxml_in_t* x) try {
+    if (!x || x->error) return nullptr;
+    xmlNodePtr n = siguiente(x);
+    if (!n) return nullptr;
+    std::string g;
+    if (!utf8_a_cp1252(nombre_de(n), &g)) {
+        falla(x, xmlGetLineNo(n), nombre_de(n), "car\xe1" "cter no representable en la p\xe1gina 1252");
+        return nullptr;
+    }
+    char* r = cad_copia_cadena(g.c_str());
+    if (!r) return sin_memoria<char*>(x, __func__);
+    x->pila.back().cursor = n->next;
+    entra(x, n);
+    return r;
+} QN_XML_SIN_MEMORIA(char*, x)
+
+QN_EXPORT void quonfxml_lee_fin_bloque_etiqueta(quonfxml_in_t* x, const char* etiqueta) try {
+    if (!x) return;
+    if (x->pila.size() > 1 && x->pila.back().bloque && !mismo_nombre(x->pila.back().bloque, etiqueta))
+        falla(x, xmlGetLineNo(x->pila.back().bloque), etiqueta ? etiqueta : "",
+              "se esperaba el fin de este bloque y no el de <" + nombre_de(x->pila.back().bloque) + ">");
+    sale(x);
+} QN_XML_SIN_MEMORIA(void, x)
+
+QN_EXPORT void quonfxml_abandona_bloque(quonfxml_in_t* x) {
+    if (x && x->pila.size() > 1) x->pila.pop_back();
+}
+
+QN_EXPORT void quonfxml_salta_etiqueta(quonfxml_in_t* x, const char* etiqueta) try {
+    toma(x, etiqueta, false);
+} QN_XML_SIN_MEMORIA(void, x)
+
+QN_EXPORT logico_t quonfxml_existe_comentario(quonfxml_in_t* x) try {
+    return comentario_siguiente(x) ? CIERTO : FALSO;
+} QN_XML_SIN_MEMORIA(logico_t, x)
+
+QN_EXPORT char* quonfxml_lee_comentario(quonfxml_in_t* x) try {
+    if (!x || x->error) return nullptr;
+    xmlNodePtr n = comentario_siguiente(x);
+    if (!n) {
+        falla(x, linea_de(x, siguiente(x)), x->pila.back().bloque ? nombre_de(x->pila.back().bloque) : "",
+              "falta un comentario");
+        return nullptr;
+    }
+    std::string t;
+    if (!utf8_a_cp1252(n->content ? C(n->content) : "", &t)) {
+        falla(x, xmlGetLineNo(n), "!--", "car\xe1" "cter no representable en la p\xe1gina 1252");
+        return nullptr;
+    }
+    char* r = cad_copia_cadena(t.c_str());
+    if (!r) return sin_memoria<char*>(x, __func__);
+    x->pila.back().cursor = n->next;
+    return r;
+} QN_XML_SIN_MEMORIA(char*, x)
+
+namespace {
+
+xmlNodePtr bloque_abierto(In* x) { return !x || x->error || x->pila.empty() ? nullptr : x->pila.back().bloque; }
+
+xmlAttrPtr propiedad(In* x, const char* nombre) {
+    xmlNodePtr b = bloque_abierto(x);
+    for (xmlAttrPtr a = b ? b->properties : nullptr; a; a = a->next)
+        if (mismo_nombre(a->ns ? a->ns->prefix : nullptr, a->name, nombre)) return a;
+    return nullptr;
+}
+
+// The value of an attribute as a new text; null after a failure.
+char* valor_propiedad(In* x, xmlAttrPtr a) {
+    xmlChar* v = xmlNodeListGetString(a->doc, a->children, 1);
+    std::string u = v ? C(v) : "", t;
+    xmlFree(v);
+    if (!utf8_a_cp1252(u, &t)) {
+        falla(x, xmlGetLineNo(a->parent), nombre_de(a->parent),
+              "car\xe1" "cter no representable en la p\xe1gina 1252 en el atributo \"" + std::string(C(a->name)) + "\"");
+        return nullptr;
+    }
+    char* r = cad_copia_cadena(t.c_str());
+    if (!r) return sin_memoria<char*>(x, "valor_propiedad");
+    return r;
+}
+
+void falta_propiedad(In* x, const std::string& que) {
+    xmlNodePtr b = bloque_abierto(x);
+    if (x && !x->error) falla(x, b ? xmlGetLineNo(b) : 0, nombre_de(b), "falta el atributo " + que);
+}
+
+}  // namespace
+
+QN_EXPORT logico_t quonfxml_existe_propiedad_inicio_bloque(quonfxml_in_t* x, const char* nombre, char** valor) try {
+    if (valor) *valor = nullptr;
+    xmlAttrPtr a = propiedad(x, nombre);
+    if (!a) return FALSO;
+    if (valor) *valor = valor_propiedad(x, a);
+    return CIERTO;
+} QN_XML_SIN_MEMORIA(logico_t, x)
+
+QN_EXPORT char* quonfxml_lee_propiedad_inicio_bloque(quonfxml_in_t* x, const char* nombre) try {
+    xmlAttrPtr a = propiedad(x, nombre);
+    if (!a) {
+        falta_propiedad(x, "\"" + std::string(nombre ? nombre : "") + "\"");
+        return nullptr;
+    }
+    return valor_propiedad(x, a);
+} QN_XML_SIN_MEMORIA(char*, x)
+
+QN_EXPORT char* quonfxml_lee_propiedad_por_posicion_inicio_bloque(quonfxml_in_t* x, uint32_t posicion) try {
+    xmlNodePtr b = bloque_abierto(x);
+    uint32_t i = 0;
+    for (xmlAttrPtr a = b ? b->properties : nullptr; a; a = a->next, ++i)
+        if (i == posicion) return valor_propiedad(x, a);
+    falta_propiedad(x, "n\xfamero " + std::to_string(static_cast<uint64_t>(posicion) + 1));
+    return nullptr;
+} QN_XML_SIN_MEMORIA(char*, x)
+
+QN_EXPORT logico_t quonfxml_lee_propiedad_logica_inicio_bloque(quonfxml_in_t* x, const char* nombre) try {
+    xmlAttrPtr a = propiedad(x, nombre);
+    if (!a) return FALSO;
+    char* v = valor_propiedad(x, a);
+    if (!v) return FALSO;
+    uint64_t b = 0;
+    const bool ok = a_bool(v, &b);
+    if (!ok)
+        falla(x, xmlGetLineNo(a->parent), nombre_de(a->parent),
+              "valor no v\xe1lido del atributo \"" + std::string(nombre) + "\": \"" + v + "\"");
+    quonstr_destruye(&v);
+    return ok && b ? CIERTO : FALSO;
+} QN_XML_SIN_MEMORIA(logico_t, x)
+
+QN_EXPORT logico_t quonfxml_error_test_lectura(const char* fichero, const char* etiqueta_raiz, char** mensaje) try {
+    if (mensaje) *mensaje = nullptr;
+    quonfxml_in_t* x = quonfxml_crea_lector(fichero);
+    if (!x) return CIERTO;
+    qnc::Guarda destruye([&] { quonfxml_destruye_lector(&x); });
+    if (etiqueta_raiz && !x->error && !mismo_nombre(siguiente(x), etiqueta_raiz)) {
+        xmlNodePtr raiz = siguiente(x);
+        falla(x, linea_de(x, raiz), etiqueta_raiz, raiz ? "se esperaba este elemento en lugar de <" + nombre_de(raiz) + ">"
+                                                        : "falta el elemento");
+    }
+    return quonfxml_error_xml_lectura(x, mensaje);
+} QN_SIN_MEMORIA(logico_t)
+
 #define QN_ESCALAR(nombre, tipo, lectura)                                                       \
     QN_EXPORT tipo quonfxml_lee_##nombre(quonfxml_in_t* x, const char* g) try {                  \
         return lectura(x, g, false);                                                             \
@@ -683,12 +867,13 @@ ArrPunteroConTipo_t* l_arr_puntero(In* x, const char* g, bool o, Lee lee, Destru
     entra(x, b);
     while (xmlNodePtr n = siguiente(x)) {
         if (x->error) break;
-        if (std::strcmp(C(n->name), "nulo") == 0) {
+        if (mismo_nombre(n, "nulo")) {
             x->pila.back().cursor = n->next;
             arr_AppendPunteroConTipo(arr, nullptr);
             continue;
         }
-        void* el = lee(x, C(n->name), false, QUONFXML_CON_BLOQUE_MAS_LISTA_SIN_ETIQUETAS);
+        const std::string g_item = nombre_de(n);
+        void* el = lee(x, g_item.c_str(), false, QUONFXML_CON_BLOQUE_MAS_LISTA_SIN_ETIQUETAS);
         if (!el) break;
         arr_AppendPunteroConTipo(arr, el);
     }
@@ -769,6 +954,132 @@ QN_EXPORT quonfxml_out_t* quonfxml_crea_escritor(const char* codificacion) try {
     return o;
 } QN_SIN_MEMORIA(quonfxml_out_t*)
 
+namespace {
+
+// The file's text. Layout: one element, comment or line break per line,
+// indented two blanks a level; an element holding only text on one line
+// (<G>text</G>), an empty one as <G/>; line breaks as they were asked for.
+// In ISO-8859-1 a character above U+00FF is written as a character reference
+// (inside a comment, where no reference is read, as the same text).
+class Salida {
+public:
+    Salida(Out* o) : o_(o), latin1_(o->codificacion == "ISO-8859-1") {}
+
+    std::string documento() {
+        r_ = "<?xml version=\"1.0\" encoding=\"" + o_->codificacion + "\"?>\n";
+        for (xmlNodePtr n = o_->doc->children; n; n = n->next) nodo(n, 0);
+        return r_;
+    }
+
+private:
+    void caracter(char c, char que) {
+        if (que == 'c' || que == 'n') {
+            r_ += c;
+            return;
+        }
+        switch (c) {
+            case '<': r_ += "&lt;"; break;
+            case '>': r_ += "&gt;"; break;
+            case '&': r_ += "&amp;"; break;
+            case '\r': r_ += "&#13;"; break;
+            case '"': r_ += que == 'a' ? "&quot;" : "\""; break;
+            case '\n': r_ += que == 'a' ? "&#10;" : "\n"; break;
+            case '\t': r_ += que == 'a' ? "&#9;" : "\t"; break;
+            default: r_ += c;
+        }
+    }
+    // `que`: 't' text, 'a' attribute value, 'c' comment, 'n' name.
+    void texto(const xmlChar* u, char que) {
+        if (!u) return;
+        if (!latin1_) {
+            for (const char* p = C(u); *p; ++p) caracter(*p, que);
+            return;
+        }
+        for (char16_t c : qnutf::a_utf16(C(u))) {
+            if (c < 0x80) {
+                caracter(static_cast<char>(c), que);
+            } else if (c <= 0xFF) {
+                r_ += static_cast<char>(c);
+            } else if (que == 'n') {
+                // A name has no character references.
+                if (!o_->error) error_interno("nombre no representable en ISO-8859-1", kEtiqueta, 714);
+                o_->error = true;
+                r_ += '_';
+            } else {
+                r_ += "&#" + std::to_string(static_cast<unsigned>(c)) + ";";
+            }
+        }
+    }
+    void nombre(xmlNodePtr n) {
+        if (n->ns && n->ns->prefix) {
+            texto(n->ns->prefix, 'n');
+            r_ += ':';
+        }
+        texto(n->name, 'n');
+    }
+    void nodo(xmlNodePtr n, uint32_t nivel) {
+        switch (n->type) {
+            case XML_ELEMENT_NODE: elemento(n, nivel); break;
+            case XML_COMMENT_NODE:
+                r_.append(2 * nivel, ' ');
+                r_ += "<!--";
+                texto(n->content, 'c');
+                r_ += "-->\n";
+                break;
+            case XML_TEXT_NODE: texto(n->content, 't'); break;  // line breaks
+            default: break;
+        }
+    }
+    void elemento(xmlNodePtr n, uint32_t nivel) {
+        r_.append(2 * nivel, ' ');
+        r_ += '<';
+        nombre(n);
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+            r_ += ' ';
+            texto(a->name, 'n');
+            r_ += "=\"";
+            xmlChar* v = xmlNodeListGetString(n->doc, a->children, 1);
+            texto(v, 'a');
+            xmlFree(v);
+            r_ += '"';
+        }
+        if (!n->children) {
+            r_ += "/>\n";
+            return;
+        }
+        bool bloque = false;
+        for (xmlNodePtr c = n->children; c && !bloque; c = c->next)
+            bloque = c->type == XML_ELEMENT_NODE || c->type == XML_COMMENT_NODE;
+        r_ += '>';
+        if (bloque) {
+            r_ += '\n';
+            for (xmlNodePtr c = n->children; c; c = c->next) nodo(c, nivel + 1);
+            r_.append(2 * nivel, ' ');
+        } else {
+            for (xmlNodePtr c = n->children; c; c = c->next) texto(c->content, 't');
+        }
+        r_ += "</";
+        nombre(n);
+        r_ += ">\n";
+    }
+
+    Out* o_;
+    bool latin1_;
+    std::string r_;
+};
+
+// A node that is not an element, in the open block or at document level.
+void anyade(Out* o, xmlNodePtr n) {
+    if (!n) {
+        marca_sin_memoria(o);
+        return;
+    }
+    if (o->actual) xmlAddChild(o->actual, n);
+    else xmlAddChild(reinterpret_cast<xmlNodePtr>(o->doc), n);
+}
+
+}  // namespace
+
 QN_EXPORT logico_t quonfxml_genera_fichero_salida(quonfxml_out_t* o, const char* fichero) try {
     if (!o || !o->doc || !fichero) return FALSO;
     if (o->actual) {
@@ -779,12 +1090,52 @@ QN_EXPORT logico_t quonfxml_genera_fichero_salida(quonfxml_out_t* o, const char*
         error_interno("documento sin elementos", kEtiqueta, 712);
         o->error = true;
     }
-    xmlSetGenericErrorFunc(nullptr, silencio);
-    const int r = xmlSaveFormatFileEnc(fichero, o->doc, o->codificacion.c_str(), 1);
-    xmlSetGenericErrorFunc(nullptr, nullptr);
-    if (r < 0) error_interno("escritura del fichero XML fallida", kEtiqueta, 716);
-    return r >= 0 && !o->error ? CIERTO : FALSO;
+    const std::string t = Salida(o).documento();
+    FILE* f = std::fopen(fichero, "wb");
+    bool ok = f && std::fwrite(t.data(), 1, t.size(), f) == t.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) error_interno("escritura del fichero XML fallida", kEtiqueta, 716);
+    return ok && !o->error ? CIERTO : FALSO;
 } QN_XML_SIN_MEMORIA(logico_t, o)
+
+QN_EXPORT void quonfxml_graba_comentario(quonfxml_out_t* o, const char* texto) try {
+    if (!o || !o->doc) return;
+    std::string u = a_utf8(o, texto ? texto : "");
+    // "--" may not stand inside a comment, nor "-" at its end.
+    for (size_t p = 0; (p = u.find("--", p)) != std::string::npos; p += 2) u.replace(p, 2, "- -");
+    if (!u.empty() && u.back() == '-') u += ' ';
+    anyade(o, xmlNewDocComment(o->doc, X(u.c_str())));
+} QN_XML_SIN_MEMORIA(void, o)
+
+QN_EXPORT void quonfxml_graba_saltos_linea(quonfxml_out_t* o, uint32_t num) try {
+    if (!o || !o->doc || num == 0) return;
+    const std::string u(num, '\n');
+    anyade(o, xmlNewDocText(o->doc, X(u.c_str())));
+} QN_XML_SIN_MEMORIA(void, o)
+
+QN_EXPORT char* quonfxml_texto_etiqueta_con_propiedades(const char* etiqueta, const ArrCADENA_t* propiedades,
+                                                        const ArrCADENA_t* propiedades_datos) try {
+    uint32_t n = propiedades ? arr_NumElemsCADENA(propiedades) : 0;
+    const uint32_t nd = propiedades_datos ? arr_NumElemsCADENA(propiedades_datos) : 0;
+    if (n != nd) {
+        error_interno("arr_NumElemsCADENA(propiedades) == arr_NumElemsCADENA(propiedades_datos)", kEtiqueta, 730);
+        if (nd < n) n = nd;
+    }
+    std::string r = etiqueta ? etiqueta : "";
+    for (uint32_t i = 0; i < n; ++i) {
+        r += ' ';
+        r += arr_GetCADENA(propiedades, i);
+        r += "=\"";
+        for (const char* v = arr_GetCADENA(propiedades_datos, i); v && *v; ++v) {
+            if (*v == '"') r += "&quot;";
+            else if (*v == '&') r += "&amp;";
+            else if (*v == '<') r += "&lt;";
+            else r += *v;
+        }
+        r += '"';
+    }
+    return cad_copia_cadena(r.c_str());
+} QN_SIN_MEMORIA(char*)
 
 QN_EXPORT void quonfxml_destruye_escritor(quonfxml_out_t** o) {
     if (!o || !*o) return;
@@ -951,3 +1302,18 @@ QN_EXPORT void quonfxml_graba_arr_arr_punterosST_imp(quonfxml_out_t* o, const ch
         if (g) cierra(o);
     }
 } QN_XML_SIN_MEMORIA(void, o)
+
+// Name references: a new name for a list of names, numbered when taken.
+QN_EXPORT char* quonref_referencia_nueva_como_numerica_si_ya_existe(const ArrCADENA_t* referencias,
+                                                                    const char* referencia) try {
+    const std::string base = referencia ? referencia : "";
+    const uint32_t n = referencias ? arr_NumElemsCADENA(referencias) : 0;
+    auto existe = [&](const std::string& r) {
+        for (uint32_t i = 0; i < n; ++i)
+            if (const char* e = arr_GetCADENA(referencias, i); e && r == e) return true;
+        return false;
+    };
+    std::string r = base;
+    for (uint64_t k = 2; existe(r); ++k) r = base + std::to_string(k);
+    return cad_copia_cadena(r.c_str());
+} QN_SIN_MEMORIA(char*)

@@ -10,6 +10,7 @@
 struct quonfxml_in_t;
 struct quonfxml_out_t;
 struct ArrPunteroConTipo_t;
+struct ArrCADENA_t;
 
 // List modes: 0 the simple list, 1 to 7 as the constants of quonfxml.tlh.
 enum : uint32_t {
@@ -47,11 +48,49 @@ double quonfxml_lee_double(quonfxml_in_t* xml, const char* etiqueta);
 uint64_t quonfxml_lee_ulong(quonfxml_in_t* xml, const char* etiqueta);
 char* quonfxml_lee_cadena_opcional(quonfxml_in_t* xml, const char* etiqueta);
 
+// The cursor of hand-written readers. Questions about what comes next answer
+// FALSO after a failure; comments are skipped by every question but the
+// comment's own. Texts given back are new (freed with quonstr_destruye), null
+// after a failure.
+logico_t quonfxml_existe_inicio_bloque(quonfxml_in_t* xml, const char* etiqueta);
+// The start of whatever element comes next, entered; its tag. Null, nothing
+// entered and no failure, when no element comes.
+char* quonfxml_lee_inicio_bloque_cualquiera(quonfxml_in_t* xml);
+// The end of the open block, which must be `etiqueta`.
+void quonfxml_lee_fin_bloque_etiqueta(quonfxml_in_t* xml, const char* etiqueta);
+// Leaves the open block with whatever it still holds.
+void quonfxml_abandona_bloque(quonfxml_in_t* xml);
+// Skips the element `etiqueta` (required) with all its content.
+void quonfxml_salta_etiqueta(quonfxml_in_t* xml, const char* etiqueta);
+logico_t quonfxml_existe_comentario(quonfxml_in_t* xml);
+char* quonfxml_lee_comentario(quonfxml_in_t* xml);
+// Attributes of the block started last. Whether `nombre` is there, with a
+// copy of its value in *valor when `valor` is not null.
+logico_t quonfxml_existe_propiedad_inicio_bloque(quonfxml_in_t* xml, const char* nombre, char** valor);
+// A required attribute, by name or by position (from 0).
+char* quonfxml_lee_propiedad_inicio_bloque(quonfxml_in_t* xml, const char* nombre);
+char* quonfxml_lee_propiedad_por_posicion_inicio_bloque(quonfxml_in_t* xml, uint32_t posicion);
+// An optional boolean attribute ("true", "false", "1" or "0"); FALSO when absent.
+logico_t quonfxml_lee_propiedad_logica_inicio_bloque(quonfxml_in_t* xml, const char* nombre);
+// Whether a written file fails to read back as XML (with `etiqueta_raiz`, also
+// when its root is another element); the message in *mensaje when asked.
+logico_t quonfxml_error_test_lectura(const char* fichero, const char* etiqueta_raiz, char** mensaje);
+
 quonfxml_out_t* quonfxml_crea_escritor(const char* codificacion);
 logico_t quonfxml_genera_fichero_salida(quonfxml_out_t* xml, const char* fichero);
 void quonfxml_destruye_escritor(quonfxml_out_t** xml);
 void quonfxml_graba_inicio_bloque(quonfxml_out_t* xml, const char* etiqueta);
 void quonfxml_graba_fin_bloque(quonfxml_out_t* xml);
+// A block with properties; with no content written before its end it is an
+// empty element (<G a="1"/>).
+void quonfxml_graba_inicio_bloque_propiedades(quonfxml_out_t* xml, const char* etiqueta, uint32_t num,
+                                             const char* const* nombres, const quonfxml_valor_t* valores);
+void quonfxml_graba_comentario(quonfxml_out_t* xml, const char* texto);
+void quonfxml_graba_saltos_linea(quonfxml_out_t* xml, uint32_t num);
+// `etiqueta` followed by each property as an attribute would read (a="1" b="2"):
+// a new text.
+char* quonfxml_texto_etiqueta_con_propiedades(const char* etiqueta, const ArrCADENA_t* propiedades,
+                                             const ArrCADENA_t* propiedades_datos);
 void quonfxml_graba_double(quonfxml_out_t* xml, const char* etiqueta, double valor, uint64_t decimales);
 void quonfxml_graba_ulong(quonfxml_out_t* xml, const char* etiqueta, uint64_t valor);
 void quonfxml_graba_cadena_opcional(quonfxml_out_t* xml, const char* etiqueta, const char* valor);

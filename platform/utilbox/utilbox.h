@@ -58,6 +58,11 @@ enum : uint32_t { IDCOLMAT_LADRILLO = 1, IDCOLMAT_VIDRIO = 2, IDCOLMAT_INVISIBLE
 // Red, green, blue and alpha (0..255) of a material colour identifier.
 void idcolmat_valores_rgba_material(uint32_t id_color, uint32_t* r, uint32_t* g, uint32_t* b, uint32_t* a);
 
+// A reference not in `referencias`: `referencia` itself, or else `referencia`
+// followed by 2, 3, ... until free. A new text (freed with quonstr_destruye).
+struct ArrCADENA_t;
+char* quonref_referencia_nueva_como_numerica_si_ya_existe(const ArrCADENA_t* referencias, const char* referencia);
+
 // Booleans: one byte, 0 or 1 (any other value is a failed read).
 logico_t quonsave_lee_bool(LectorQuonsave_t* lector);
 void quonsave_escribe_bool(EscritorQuonsave_t* escritor, logico_t valor);
