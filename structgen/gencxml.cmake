@@ -9,10 +9,9 @@ add_custom_command(OUTPUT ${QN_TIPOS_SCHEMA}
   DEPENDS gencxml_tipos_schema.txt ${QN_TOOLS}/gen_tipos_schema.py ${QN_GEN_CORE}
   COMMENT "Schema type codes of recforge" VERBATIM)
 
-find_package(LibXml2 REQUIRED)
-target_sources(recforge_obj PRIVATE gencxml.cpp gencxml_xml.cpp gencxml_enums.cpp gencxml_modificadores.cpp
+# The files are read and written through utilbox's XML reader and writer.
+target_sources(recforge_obj PRIVATE gencxml.cpp gencxml_enums.cpp gencxml_modificadores.cpp
   gencxml_codigo.cpp ${QN_TIPOS_SCHEMA})
-target_link_libraries(recforge_obj PUBLIC LibXml2::LibXml2)
 
 qn_test(gencxml_test
   SOURCES tests/gencxml_test.cpp tests/gencxml_compila_test.cpp tests/comun.cpp
@@ -31,8 +30,9 @@ add_dependencies(fuzz_gencxml recforge quonmem qnassert vectkit keymap quondir u
 # Reading and generating from 100 and 400 types; reading next to libxml2's parse.
 if(QN_BENCHMARKS)
   find_package(benchmark REQUIRED)
+  find_package(LibXml2 REQUIRED)
   add_executable(gencxml_bench tests/gencxml_bench.cpp)
-  target_link_libraries(gencxml_bench PRIVATE recforge_obj dimp benchmark::benchmark)
+  target_link_libraries(gencxml_bench PRIVATE recforge_obj dimp benchmark::benchmark LibXml2::LibXml2)
   qn_compile_options(gencxml_bench)
   set_target_properties(gencxml_bench PROPERTIES BUILD_RPATH "${QN_DLL_DIR}")
   add_dependencies(gencxml_bench recforge quonmem qnassert vectkit keymap quondir utilbox sortkit quonio quontxt quonstr)

@@ -13,15 +13,49 @@
 
 #include "codigo.h"
 #include "gencxml_tipos_datos.h"
-#include "gencxml_xml.h"
 #include "informe.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
+#include "quonstr/quonstr.h"
+#include "utilbox/quonfxml.h"
+#include "utilbox/utilbox.h"
 
 using namespace recforge;
 using namespace recforge::gencxml;
 
 namespace recforge::gencxml {
+
+std::string texto_de(char* texto) {
+    std::string r = texto ? texto : "";
+    quonstr_destruye(&texto);
+    return r;
+}
+
+bool error_xml(const quonfxml_in_t* xml) { return quonfxml_error_xml_lectura(xml, nullptr) != FALSO; }
+
+bool viene(quonfxml_in_t* xml, const char* etiqueta) { return quonfxml_existe_inicio_bloque(xml, etiqueta) != FALSO; }
+
+bool existe_propiedad(quonfxml_in_t* xml, const char* nombre) {
+    return quonfxml_existe_propiedad_inicio_bloque(xml, nombre, nullptr) != FALSO;
+}
+
+bool propiedad_opcional(quonfxml_in_t* xml, const char* nombre, std::string* valor) {
+    char* v = nullptr;
+    if (!quonfxml_existe_propiedad_inicio_bloque(xml, nombre, &v)) return false;
+    *valor = texto_de(v);
+    return true;
+}
+
+std::string propiedad(quonfxml_in_t* xml, const char* nombre) {
+    return texto_de(quonfxml_lee_propiedad_inicio_bloque(xml, nombre));
+}
+
+void informa_lectura(const quonfxml_in_t* xml, int32_t linea) {
+    char* mensaje = nullptr;
+    if (!quonfxml_error_xml_lectura(xml, &mensaje)) return;
+    error_interno_msg("quonfxml_error_xml_lectura(xml, NULL) == FALSO", kEtiqueta, linea, mensaje ? mensaje : "");
+    quonstr_destruye(&mensaje);
+}
 
 std::string normaliza(std::string t) {
     for (size_t p; (p = t.find("  ")) != std::string::npos;) t.erase(p, 1);
@@ -140,31 +174,25 @@ uint32_t max_occurs_de(const std::string& v) {
     return n > static_cast<long long>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(n);
 }
 
-// Reports a reading with errors with the XML layer's message.
-void informa_lectura(const xml::Lector& x, int32_t linea) {
-    if (x.error()) error_interno_msg("quonfxml_error_xml_lectura(xml, NULL) == FALSO", kEtiqueta, linea,
-                                     x.mensaje().c_str());
-}
-
-// Names of a list of structures, with numeric variants for clashes.
+// Names of a list of structures; a name already taken gets utilbox's numeric
+// variant over the names of the list.
 class Nombres {
 public:
-    bool existe(const std::string& n) const { return usados_.count(n) != 0; }
-    void anyade(const std::string& n) { usados_.insert(n); }
-    // The name, or else the name followed by 2, 3, ... until free.
-    std::string variante(const std::string& n) {
-        if (!existe(n)) return n;
-        uint32_t& k = siguiente_[n];
-        if (k < 2) k = 2;
-        for (;; ++k) {
-            std::string c = n + std::to_string(k);
-            if (!existe(c)) return c;
-        }
+    Nombres() : lista_(arr_CreaCADENA(0)) {}
+    ~Nombres() { arr_DestruyeCADENA(&lista_); }
+    Nombres(const Nombres&) = delete;
+    Nombres& operator=(const Nombres&) = delete;
+    std::string nuevo(const std::string& n) {
+        std::string r = n;
+        if (usados_.count(n)) r = texto_de(quonref_referencia_nueva_como_numerica_si_ya_existe(lista_, n.c_str()));
+        usados_.insert(r);
+        arr_AppendCADENA(lista_, r.c_str());
+        return r;
     }
 
 private:
+    ArrCADENA_t* lista_;
     std::unordered_set<std::string> usados_;
-    std::unordered_map<std::string, uint32_t> siguiente_;
 };
 
 void anyade_campo(i_schema_struct_t* e, i_schema_campo_t* c) { arr_AppendPunteroConTipo(e->campos, c); }
@@ -223,30 +251,30 @@ void pliega_envoltorios(ArrPunteroConTipo_t* estructuras, bool con_remapeo) {
 // ---------------------------------------------------------------- first reader
 
 struct Lectura1 {
-    xml::Lector& x;
+    quonfxml_in_t* x;
     ArrPunteroConTipo_t* estructuras;
     std::unordered_map<std::string, i_schema_struct_t*> por_nombre;
 };
 
 void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
-    xml::Lector& x = l.x;
-    x.lee_inicio("xs:element");
-    if (x.error()) return;
-    bool es_array = x.existe_propiedad("maxOccurs");
+    quonfxml_in_t* x = l.x;
+    quonfxml_lee_inicio_bloque(x, "xs:element");
+    if (error_xml(x)) return;
+    bool es_array = existe_propiedad(x, "maxOccurs");
     uint32_t max_occurs = 1;
     std::string v;
-    if (x.propiedad_opcional("maxOccurs", &v)) max_occurs = max_occurs_de(v);
+    if (propiedad_opcional(x, "maxOccurs", &v)) max_occurs = max_occurs_de(v);
     std::optional<std::string> defecto;
-    if (x.propiedad_opcional("default", &v)) defecto = v;
+    if (propiedad_opcional(x, "default", &v)) defecto = v;
     std::string nombre, tipo, ref_nombre;
     uint32_t codigo = 0, lista = 0;
     std::optional<std::string> numeracion;
-    bool con_nombre = x.propiedad_opcional("name", &nombre);
+    bool con_nombre = propiedad_opcional(x, "name", &nombre);
     bool en_linea = false;
     if (con_nombre) {
-        if (x.existe_propiedad("ref"))
+        if (existe_propiedad(x, "ref"))
             error_interno("quonfxml_existe_propiedad_inicio_bloque(xml, \"ref\", NULL) == FALSO", kEtiqueta, 248);
-        if (x.propiedad_opcional("type", &tipo)) {
+        if (propiedad_opcional(x, "type", &tipo)) {
             if (es_array) error_interno("es_array == FALSO", kEtiqueta, 250);
             codigo = codigo_de_tipo(tipo, max_occurs, &ref_nombre);
         } else {
@@ -255,22 +283,22 @@ void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
             en_linea = true;
         }
     } else {
-        if (!x.propiedad_opcional("ref", &ref_nombre)) {
+        if (!propiedad_opcional(x, "ref", &ref_nombre)) {
             // Neither name nor ref: nothing to name the field by.
             error_interno("existe_ref == CIERTO", kEtiqueta, 260);
-            x.abandona();
+            quonfxml_abandona_bloque(x);
             return;
         }
-        if (x.existe_propiedad("type"))
+        if (existe_propiedad(x, "type"))
             error_interno("quonfxml_existe_propiedad_inicio_bloque(xml, \"type\", NULL) == FALSO", kEtiqueta, 265);
         nombre = ref_nombre;
         codigo = es_array ? 12 : 11;
     }
     if (en_linea) {
-        x.lee_inicio("xs:complexType");
-        bool sec = x.viene("xs:sequence"), choice = !sec && x.viene("xs:choice");
+        quonfxml_lee_inicio_bloque(x, "xs:complexType");
+        bool sec = viene(x, "xs:sequence"), choice = !sec && viene(x, "xs:choice");
         if (sec || choice) {
-            x.lee_inicio(sec ? "xs:sequence" : "xs:choice");
+            quonfxml_lee_inicio_bloque(x, sec ? "xs:sequence" : "xs:choice");
             i_schema_struct_t* e;
             if (auto it = l.por_nombre.find(nombre); it != l.por_nombre.end()) {
                 error_interno("existe == FALSO", kEtiqueta, 276);
@@ -280,25 +308,25 @@ void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
                 arr_AppendPunteroConTipo(l.estructuras, e);
                 l.por_nombre.emplace(nombre, e);
             }
-            while (!x.error() && x.viene("xs:element")) lee_elemento1(l, e);
-            x.lee_fin(sec ? "xs:sequence" : "xs:choice");
+            while (!error_xml(x) && viene(x, "xs:element")) lee_elemento1(l, e);
+            quonfxml_lee_fin_bloque_etiqueta(x, sec ? "xs:sequence" : "xs:choice");
         } else {
-            x.lee_inicio("xs:simpleContent");
-            x.lee_inicio("xs:extension");
+            quonfxml_lee_inicio_bloque(x, "xs:simpleContent");
+            quonfxml_lee_inicio_bloque(x, "xs:extension");
             std::string base;
-            if (!x.propiedad_opcional("base", &base)) error_interno("existe_base == CIERTO", kEtiqueta, 289);
-            x.lee_inicio("xs:attribute");
-            numeracion = x.propiedad("name");
-            x.lee_fin("xs:attribute");
-            x.lee_fin("xs:extension");
-            x.lee_fin("xs:simpleContent");
+            if (!propiedad_opcional(x, "base", &base)) error_interno("existe_base == CIERTO", kEtiqueta, 289);
+            quonfxml_lee_inicio_bloque(x, "xs:attribute");
+            numeracion = propiedad(x, "name");
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:attribute");
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:extension");
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:simpleContent");
             codigo = codigo_de_tipo(base, max_occurs, &ref_nombre);
             lista = 4;
         }
-        x.lee_fin("xs:complexType");
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:complexType");
     }
-    x.lee_fin("xs:element");
-    if (x.error()) return;
+    quonfxml_lee_fin_bloque_etiqueta(x, "xs:element");
+    if (error_xml(x)) return;
     if (padre) {
         anyade_campo(padre, crea_campo(nombre.c_str(), codigo, ref_nombre.c_str(), defecto ? defecto->c_str() : nullptr,
                                        lista, numeracion ? numeracion->c_str() : nullptr));
@@ -316,22 +344,22 @@ struct Any {
 };
 
 struct Lectura2 {
-    xml::Lector& x;
+    quonfxml_in_t* x;
     ArrPunteroConTipo_t* estructuras;
     ArrPunteroConTipo_t* enums;
     Nombres nombres;
 };
 
-void salta_anotaciones(xml::Lector& x) {
-    while (!x.error() && x.viene("xs:annotation")) x.salta("xs:annotation");
+void salta_anotaciones(quonfxml_in_t* x) {
+    while (!error_xml(x) && viene(x, "xs:annotation")) quonfxml_salta_etiqueta(x, "xs:annotation");
 }
 
-void salta_claves(xml::Lector& x) {
-    for (bool otra = true; otra && !x.error();) {
+void salta_claves(quonfxml_in_t* x) {
+    for (bool otra = true; otra && !error_xml(x);) {
         otra = false;
         for (const char* k : {"xs:unique", "xs:key", "xs:keyref"})
-            while (!x.error() && x.viene(k)) {
-                x.salta(k);
+            while (!error_xml(x) && viene(x, k)) {
+                quonfxml_salta_etiqueta(x, k);
                 otra = true;
             }
     }
@@ -339,20 +367,19 @@ void salta_claves(xml::Lector& x) {
 
 i_schema_struct_t* nueva_struct(Lectura2& l, const std::string& nombre, const std::string& etiqueta,
                                 bool misma_etiqueta) {
-    std::string n = l.nombres.variante(nombre);
-    l.nombres.anyade(n);
+    std::string n = l.nombres.nuevo(nombre);
     i_schema_struct_t* e = crea_struct(n.c_str(), FALSO, FALSO, misma_etiqueta ? n.c_str() : etiqueta.c_str());
     arr_AppendPunteroConTipo(l.estructuras, e);
     return e;
 }
 
-Any lee_any(xml::Lector& x) {
+Any lee_any(quonfxml_in_t* x) {
     Any a;
-    x.lee_inicio("xs:any");
+    quonfxml_lee_inicio_bloque(x, "xs:any");
     std::string v;
-    if (x.propiedad_opcional("minOccurs", &v)) a.min_occurs = v;
-    if (x.propiedad_opcional("maxOccurs", &v)) a.max_occurs = v;
-    x.lee_fin("xs:any");
+    if (propiedad_opcional(x, "minOccurs", &v)) a.min_occurs = v;
+    if (propiedad_opcional(x, "maxOccurs", &v)) a.max_occurs = v;
+    quonfxml_lee_fin_bloque_etiqueta(x, "xs:any");
     return a;
 }
 
@@ -371,33 +398,33 @@ bool entero_inicial(const std::string& t, int32_t* valor) {
 }
 
 // A restriction: its base, and the value texts of its enumerations.
-std::string lee_restriccion(xml::Lector& x, std::vector<std::string>* textos) {
-    x.lee_inicio("xs:restriction");
-    std::string base = x.propiedad("base");
+std::string lee_restriccion(quonfxml_in_t* x, std::vector<std::string>* textos) {
+    quonfxml_lee_inicio_bloque(x, "xs:restriction");
+    std::string base = propiedad(x, "base");
     static constexpr const char* kFacetas[] = {"xs:whiteSpace",    "xs:minLength",    "xs:maxLength",
                                                "xs:length",        "xs:pattern",      "xs:minExclusive",
                                                "xs:minInclusive",  "xs:maxInclusive", "xs:fractionDigits"};
     std::unordered_map<std::string, std::string> facetas;  // collected, used nowhere
-    for (bool otra = true; otra && !x.error();) {
+    for (bool otra = true; otra && !error_xml(x);) {
         otra = false;
         for (const char* f : kFacetas)
-            while (!x.error() && x.viene(f)) {
-                x.lee_inicio(f);
+            while (!error_xml(x) && viene(x, f)) {
+                quonfxml_lee_inicio_bloque(x, f);
                 std::string v;
-                x.propiedad_opcional("value", &v);
-                x.lee_fin(f);
+                propiedad_opcional(x, "value", &v);
+                quonfxml_lee_fin_bloque_etiqueta(x, f);
                 std::string& t = facetas[f];
                 t = t.empty() ? v : t + "|| " + v;
                 otra = true;
             }
     }
-    while (!x.error() && x.viene("xs:enumeration")) {
-        x.lee_inicio("xs:enumeration");
-        std::string v = x.propiedad("value");
-        x.lee_fin("xs:enumeration");
-        if (!x.error()) textos->push_back(normaliza(v));
+    while (!error_xml(x) && viene(x, "xs:enumeration")) {
+        quonfxml_lee_inicio_bloque(x, "xs:enumeration");
+        std::string v = propiedad(x, "value");
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:enumeration");
+        if (!error_xml(x)) textos->push_back(normaliza(v));
     }
-    x.lee_fin("xs:restriction");
+    quonfxml_lee_fin_bloque_etiqueta(x, "xs:restriction");
     return base;
 }
 
@@ -427,73 +454,73 @@ void anyade_valores(schema_enum_t* en, const std::vector<std::string>& textos) {
 }
 
 void lee_elemento2(Lectura2& l, i_schema_struct_t* e, bool es_atributo) {
-    xml::Lector& x = l.x;
+    quonfxml_in_t* x = l.x;
     const char* etiqueta = es_atributo ? "xs:attribute" : "xs:element";
-    x.lee_inicio(etiqueta);
-    if (x.error()) return;
+    quonfxml_lee_inicio_bloque(x, etiqueta);
+    if (error_xml(x)) return;
     std::string nombre, ref, tipo, defecto_v, v;
-    bool con_nombre = x.propiedad_opcional("name", &nombre);
-    bool con_ref = x.propiedad_opcional("ref", &ref);
+    bool con_nombre = propiedad_opcional(x, "name", &nombre);
+    bool con_ref = propiedad_opcional(x, "ref", &ref);
     if (!con_nombre && !con_ref) {
         // Neither name nor ref: nothing to name the field by.
         error_interno("(nombre) != NULL", kEtiqueta, 439);
-        x.abandona();
+        quonfxml_abandona_bloque(x);
         return;
     }
     if (!con_nombre) nombre = ref;
-    bool con_tipo = x.propiedad_opcional("type", &tipo);
-    bool con_defecto = x.propiedad_opcional("default", &defecto_v);
+    bool con_tipo = propiedad_opcional(x, "type", &tipo);
+    bool con_defecto = propiedad_opcional(x, "default", &defecto_v);
     std::string min_occurs = "1", max_occurs = "1";
-    if (x.propiedad_opcional("minOccurs", &v)) min_occurs = v;
-    if (x.propiedad_opcional("maxOccurs", &v)) max_occurs = v;
-    bool nillable = x.propiedad_bool("nillable");
+    if (propiedad_opcional(x, "minOccurs", &v)) min_occurs = v;
+    if (propiedad_opcional(x, "maxOccurs", &v)) max_occurs = v;
+    bool nillable = quonfxml_lee_propiedad_logica_inicio_bloque(x, "nillable");
     std::string ref_enum;
     salta_anotaciones(x);
     if (con_tipo) {
-    } else if (x.viene("xs:simpleType")) {
-        x.lee_inicio("xs:simpleType");
+    } else if (viene(x, "xs:simpleType")) {
+        quonfxml_lee_inicio_bloque(x, "xs:simpleType");
         salta_anotaciones(x);
         std::vector<std::string> textos;
         tipo = lee_restriccion(x, &textos);
-        x.lee_fin("xs:simpleType");
-        if (!textos.empty() && !x.error()) {
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:simpleType");
+        if (!textos.empty() && !error_xml(x)) {
             tipo = "xs:enum";
             schema_enum_t* en = crea_enum(nombre.c_str(), e->nombre);
             anyade_valores(en, textos);
             arr_AppendPunteroConTipo(l.enums, en);
             ref_enum = *e->nombre ? nombre + "_" + e->nombre : nombre;
         }
-    } else if (x.viene("xs:complexType")) {
-        x.lee_inicio("xs:complexType");
+    } else if (viene(x, "xs:complexType")) {
+        quonfxml_lee_inicio_bloque(x, "xs:complexType");
         std::string nombre_tipo;
-        bool con_nombre_tipo = x.propiedad_opcional("name", &nombre_tipo);
+        bool con_nombre_tipo = propiedad_opcional(x, "name", &nombre_tipo);
         i_schema_struct_t* sub = nueva_struct(l, nombre, con_nombre_tipo ? nombre_tipo : nombre, !con_nombre_tipo);
         salta_anotaciones(x);
-        if (x.viene("xs:all")) {
-            x.lee_inicio("xs:all");
+        if (viene(x, "xs:all")) {
+            quonfxml_lee_inicio_bloque(x, "xs:all");
             lee_elementos(l, sub);
-            x.lee_fin("xs:all");
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:all");
             tipo = sub->nombre;
-        } else if (x.viene("xs:complexContent")) {
-            x.lee_inicio("xs:complexContent");
-            x.lee_inicio("xs:extension");
-            tipo = x.propiedad("base");
-            if (x.viene("xs:sequence")) {
-                x.lee_inicio("xs:sequence");
+        } else if (viene(x, "xs:complexContent")) {
+            quonfxml_lee_inicio_bloque(x, "xs:complexContent");
+            quonfxml_lee_inicio_bloque(x, "xs:extension");
+            tipo = propiedad(x, "base");
+            if (viene(x, "xs:sequence")) {
+                quonfxml_lee_inicio_bloque(x, "xs:sequence");
                 lee_elementos(l, sub);
-                x.lee_fin("xs:sequence");
+                quonfxml_lee_fin_bloque_etiqueta(x, "xs:sequence");
             } else {
                 lee_elementos(l, sub);
             }
-            x.lee_fin("xs:extension");
-            x.lee_fin("xs:complexContent");
-        } else if (x.viene("xs:simpleContent")) {
-            x.lee_inicio("xs:simpleContent");
-            x.lee_inicio("xs:extension");
-            tipo = x.propiedad("base");
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:extension");
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:complexContent");
+        } else if (viene(x, "xs:simpleContent")) {
+            quonfxml_lee_inicio_bloque(x, "xs:simpleContent");
+            quonfxml_lee_inicio_bloque(x, "xs:extension");
+            tipo = propiedad(x, "base");
             lee_elementos(l, sub);
-            x.lee_fin("xs:extension");
-            x.lee_fin("xs:simpleContent");
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:extension");
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:simpleContent");
         } else {
             std::optional<Any> any = lee_grupo_secuencia(l, sub);
             lee_elementos(l, sub);
@@ -504,13 +531,13 @@ void lee_elemento2(Lectura2& l, i_schema_struct_t* e, bool es_atributo) {
                 max_occurs = any->max_occurs;
             }
         }
-        x.lee_fin("xs:complexType");
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:complexType");
         salta_claves(x);
     } else {
         tipo = con_ref ? ref : "xs:string";
     }
-    x.lee_fin(etiqueta);
-    if (x.error()) return;
+    quonfxml_lee_fin_bloque_etiqueta(x, etiqueta);
+    if (error_xml(x)) return;
     if (min_occurs != "0" && min_occurs != "1") error_interno("valor_minOccurs == 1", kEtiqueta, 514);
     std::string nombre_tipo;
     uint32_t codigo;
@@ -533,9 +560,9 @@ void lee_elementos(Lectura2& l, i_schema_struct_t* e) {
     uint32_t n = 0;
     for (;;) {
         salta_anotaciones(l.x);
-        if (l.x.error()) return;
-        bool es_elemento = l.x.viene("xs:element");
-        if (!es_elemento && !l.x.viene("xs:attribute")) return;
+        if (error_xml(l.x)) return;
+        bool es_elemento = viene(l.x, "xs:element");
+        if (!es_elemento && !viene(l.x, "xs:attribute")) return;
         if (n >= 100) error_interno("num_iteraciones < 100", kEtiqueta, 539);
         lee_elemento2(l, e, !es_elemento);
         ++n;
@@ -543,58 +570,58 @@ void lee_elementos(Lectura2& l, i_schema_struct_t* e) {
 }
 
 std::optional<Any> lee_grupo_secuencia(Lectura2& l, i_schema_struct_t* e) {
-    xml::Lector& x = l.x;
-    if (!x.viene("xs:sequence")) {
-        if (x.viene("xs:any")) return lee_any(x);
+    quonfxml_in_t* x = l.x;
+    if (!viene(x, "xs:sequence")) {
+        if (viene(x, "xs:any")) return lee_any(x);
         return std::nullopt;
     }
-    x.lee_inicio("xs:sequence");
+    quonfxml_lee_inicio_bloque(x, "xs:sequence");
     salta_anotaciones(x);
     std::optional<Any> any;
-    if (x.viene("xs:any")) {
+    if (viene(x, "xs:any")) {
         any = lee_any(x);
     } else {
         lee_elementos(l, e);
-        if (x.viene("xs:choice")) {
-            x.lee_inicio("xs:choice");
+        if (viene(x, "xs:choice")) {
+            quonfxml_lee_inicio_bloque(x, "xs:choice");
             e->es_union = CIERTO;
             do {
                 lee_elementos(l, e);
                 lee_grupo_secuencia(l, e);
-            } while (!x.error() && x.viene("xs:sequence"));
-            x.lee_fin("xs:choice");
+            } while (!error_xml(x) && viene(x, "xs:sequence"));
+            quonfxml_lee_fin_bloque_etiqueta(x, "xs:choice");
         }
     }
     lee_elementos(l, e);
     lee_grupo_secuencia(l, e);
-    x.lee_fin("xs:sequence");
+    quonfxml_lee_fin_bloque_etiqueta(x, "xs:sequence");
     return any;
 }
 
 void lee_tipo_complejo(Lectura2& l, const std::string& nombre_defecto) {
-    xml::Lector& x = l.x;
-    x.lee_inicio("xs:complexType");
-    if (x.error()) return;
+    quonfxml_in_t* x = l.x;
+    quonfxml_lee_inicio_bloque(x, "xs:complexType");
+    if (error_xml(x)) return;
     std::string nombre;
-    if (!x.propiedad_opcional("name", &nombre)) nombre = nombre_defecto;
+    if (!propiedad_opcional(x, "name", &nombre)) nombre = nombre_defecto;
     i_schema_struct_t* e = nueva_struct(l, nombre, "", true);
     salta_anotaciones(x);
-    if (x.viene("xs:all")) {
-        x.lee_inicio("xs:all");
+    if (viene(x, "xs:all")) {
+        quonfxml_lee_inicio_bloque(x, "xs:all");
         lee_elementos(l, e);
-        x.lee_fin("xs:all");
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:all");
     }
     lee_grupo_secuencia(l, e);
     lee_elementos(l, e);
-    if (x.viene("xs:complexContent")) {
-        x.lee_inicio("xs:complexContent");
-        x.lee_inicio("xs:extension");
-        std::string base = x.propiedad("base");
+    if (viene(x, "xs:complexContent")) {
+        quonfxml_lee_inicio_bloque(x, "xs:complexContent");
+        quonfxml_lee_inicio_bloque(x, "xs:extension");
+        std::string base = propiedad(x, "base");
         lee_elementos(l, e);
         lee_grupo_secuencia(l, e);
-        x.lee_fin("xs:extension");
-        x.lee_fin("xs:complexContent");
-        if (!x.error()) {
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:extension");
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:complexContent");
+        if (!error_xml(x)) {
             std::string nombre_tipo;
             uint32_t codigo = codigo_de_tipo(base, 1, &nombre_tipo);
             i_schema_campo_t* c = crea_campo(e->etiqueta_xml, codigo, nombre_tipo.c_str(), nullptr, 0, nullptr);
@@ -602,18 +629,18 @@ void lee_tipo_complejo(Lectura2& l, const std::string& nombre_defecto) {
             anyade_campo(e, c);
         }
     }
-    x.lee_fin("xs:complexType");
+    quonfxml_lee_fin_bloque_etiqueta(x, "xs:complexType");
 }
 
 void lee_tipo_simple(Lectura2& l) {
-    xml::Lector& x = l.x;
-    x.lee_inicio("xs:simpleType");
-    std::string nombre = x.propiedad("name");
+    quonfxml_in_t* x = l.x;
+    quonfxml_lee_inicio_bloque(x, "xs:simpleType");
+    std::string nombre = propiedad(x, "name");
     salta_anotaciones(x);
     std::vector<std::string> textos;
     std::string base = lee_restriccion(x, &textos);
-    x.lee_fin("xs:simpleType");
-    if (x.error()) return;
+    quonfxml_lee_fin_bloque_etiqueta(x, "xs:simpleType");
+    if (error_xml(x)) return;
     if (!textos.empty()) error_interno("con_lista_enum == FALSO", kEtiqueta, 617);
     i_schema_struct_t* e = nueva_struct(l, nombre, "", true);
     e->es_simple_type = CIERTO;
@@ -652,11 +679,12 @@ void marca_bloques_y_propiedades(ArrPunteroConTipo_t* estructuras) {
 QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_estructuras_schema(const char* nombre_fichero) {
     ArrPunteroConTipo_t* estructuras = arr_CreaPunteroConTipo(0);
     {
-        xml::Lector x(nombre_fichero, false);
+        LectorXml lector(nombre_fichero);
+        quonfxml_in_t* x = lector.get();
         Lectura1 l{x, estructuras, {}};
-        x.lee_inicio("xs:schema");
-        while (!x.error() && x.viene("xs:element")) lee_elemento1(l, nullptr);
-        x.lee_fin("xs:schema");
+        quonfxml_lee_inicio_bloque(x, "xs:schema");
+        while (!error_xml(x) && viene(x, "xs:element")) lee_elemento1(l, nullptr);
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:schema");
         informa_lectura(x, 660);
     }
     marca_envoltorios(estructuras);
@@ -672,35 +700,36 @@ QN_EXPORT void gencxml_lee_estructuras_schema2(const char* nombre_fichero, ArrPu
     *estructuras = arr_CreaPunteroConTipo(0);
     *lista_enums = arr_CreaPunteroConTipo(0);
     {
-        xml::Lector x(nombre_fichero, false);
+        LectorXml lector(nombre_fichero);
+        quonfxml_in_t* x = lector.get();
         Lectura2 l{x, *estructuras, *lista_enums, {}};
-        x.lee_inicio("xs:schema");
-        for (bool leido = true; leido && !x.error();) {
+        quonfxml_lee_inicio_bloque(x, "xs:schema");
+        for (bool leido = true; leido && !error_xml(x);) {
             leido = false;
-            if (x.viene("xs:element")) {
-                x.lee_inicio("xs:element");
+            if (viene(x, "xs:element")) {
+                quonfxml_lee_inicio_bloque(x, "xs:element");
                 std::string nombre;
-                x.propiedad_opcional("name", &nombre);
+                propiedad_opcional(x, "name", &nombre);
                 salta_anotaciones(x);
                 lee_tipo_complejo(l, nombre);
                 salta_claves(x);
-                x.lee_fin("xs:element");
+                quonfxml_lee_fin_bloque_etiqueta(x, "xs:element");
                 leido = true;
             }
-            if (x.viene("xs:complexType")) {
+            if (viene(x, "xs:complexType")) {
                 lee_tipo_complejo(l, "");
                 leido = true;
             }
-            if (x.viene("xs:simpleType")) {
+            if (viene(x, "xs:simpleType")) {
                 lee_tipo_simple(l);
                 leido = true;
             }
-            if (x.viene("xs:annotation")) {
-                x.salta("xs:annotation");
+            if (viene(x, "xs:annotation")) {
+                quonfxml_salta_etiqueta(x, "xs:annotation");
                 leido = true;
             }
         }
-        x.lee_fin("xs:schema");
+        quonfxml_lee_fin_bloque_etiqueta(x, "xs:schema");
         informa_lectura(x, 704);
     }
     pliega_envoltorios(*estructuras, false);

@@ -8,6 +8,7 @@
 
 #include "common/qntypes.h"
 #include "recforge.h"
+#include "utilbox/quonfxml.h"
 #include "vectkit/vectkit.h"
 
 struct ArrCADENA_t;
@@ -133,6 +134,30 @@ void gencxml_genera_codigo_etd(const char* nombre_fichero_salida, ArrPunteroConT
 namespace recforge::gencxml {
 
 inline constexpr const char* kEtiqueta = "gencxml (RECFORGE.DLL)";
+
+// The files are read with utilbox's XML reader; these take its texts as
+// strings (a null text as the empty one, freed here).
+std::string texto_de(char* texto);
+bool error_xml(const quonfxml_in_t* xml);
+bool viene(quonfxml_in_t* xml, const char* etiqueta);
+bool existe_propiedad(quonfxml_in_t* xml, const char* nombre);
+bool propiedad_opcional(quonfxml_in_t* xml, const char* nombre, std::string* valor);
+std::string propiedad(quonfxml_in_t* xml, const char* nombre);  // required
+// A reading with errors is the readers' broken rule, with the reader's message.
+void informa_lectura(const quonfxml_in_t* xml, int32_t linea);
+
+// A reader of one file, destroyed with its holder.
+class LectorXml {
+public:
+    explicit LectorXml(const char* fichero) : x_(quonfxml_crea_lector(fichero)) {}
+    ~LectorXml() { quonfxml_destruye_lector(&x_); }
+    LectorXml(const LectorXml&) = delete;
+    LectorXml& operator=(const LectorXml&) = delete;
+    quonfxml_in_t* get() const { return x_; }
+
+private:
+    quonfxml_in_t* x_;
+};
 
 // Double blanks single, " ," as ", ", trimmed.
 std::string normaliza(std::string texto);

@@ -9,10 +9,10 @@
 
 #include "codigo.h"
 #include "gencxml.h"
-#include "gencxml_xml.h"
 #include "informe.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
+#include "quonstr/quonstr.h"
 
 using namespace recforge;
 using namespace recforge::gencxml;
@@ -26,8 +26,12 @@ std::string sanea_crudo(const std::string& texto) {
     static constexpr const char* kValidos = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     std::string r;
     for (char ch : texto) {
-        // The ANSI conversion gives one character back for each character.
-        const unsigned char c = static_cast<unsigned char>(ch);
+        // Each character through the string library's ANSI conversion, which
+        // gives one character back (mode 1 keeps code page 1252 as it is, so
+        // that the ordinal indicators below are still there to be seen).
+        char uno[2] = {ch, '\0'};
+        cad_convertir_ansi_cadena(uno, 1);
+        const unsigned char c = static_cast<unsigned char>(uno[0]);
         char s;
         if (c == 0xAA) s = 'a';
         else if (c == 0xBA) s = 'o';
@@ -122,33 +126,35 @@ bool enum_coincide(const schema_enum_t* e, const char* nombre_tipo) {
 
 QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_lista_enums_schema(const char* nombre_fichero) {
     ArrPunteroConTipo_t* lista = arr_CreaPunteroConTipo(0);
-    xml::Lector x(nombre_fichero, true);
-    x.lee_inicio("LISTE");
-    while (!x.error()) {
+    LectorXml lector(nombre_fichero);
+    quonfxml_in_t* x = lector.get();
+    quonfxml_lee_inicio_bloque(x, "LISTE");
+    while (!error_xml(x)) {
         std::string pendiente;
-        while (!x.error() && x.viene_comentario()) pendiente = normaliza(x.lee_comentario());
-        if (!x.viene_elemento()) break;
-        std::string etiqueta = x.lee_inicio_cualquiera();
-        if (x.error()) break;
+        while (!error_xml(x) && quonfxml_existe_comentario(x))
+            pendiente = normaliza(texto_de(quonfxml_lee_comentario(x)));
+        char* inicio = quonfxml_lee_inicio_bloque_cualquiera(x);
+        if (!inicio) break;
+        const std::string etiqueta = texto_de(inicio);
         auto* e = static_cast<schema_enum_t*>(nousar_spy_malloc(sizeof(schema_enum_t), nullptr, 0));
         e->nombre = copia_texto(etiqueta.c_str(), false);
         e->texto = copia_texto(pendiente.c_str(), false);
         e->textos = arr_CreaCADENA(0);
         e->valores = arr_CreaULong(0);
         arr_AppendPunteroConTipo(lista, e);
-        for (;;) {
-            if (x.viene_comentario()) {
+        while (!error_xml(x)) {
+            if (quonfxml_existe_comentario(x)) {
                 libera_texto(&e->texto);
-                e->texto = copia_texto(normaliza(x.lee_comentario()).c_str(), false);
+                e->texto = copia_texto(normaliza(texto_de(quonfxml_lee_comentario(x))).c_str(), false);
                 continue;
             }
-            if (!x.viene("num")) break;
-            x.lee_inicio("num");
-            std::string texto = normaliza(x.propiedad_en(0));
-            std::string numero = x.propiedad_en(1);
-            x.lee_fin("num");
-            if (x.error()) break;
-            int32_t v = static_cast<int32_t>(std::atol(numero.c_str()));
+            if (!viene(x, "num")) break;
+            quonfxml_lee_inicio_bloque(x, "num");
+            std::string texto = normaliza(texto_de(quonfxml_lee_propiedad_por_posicion_inicio_bloque(x, 0)));
+            std::string numero = texto_de(quonfxml_lee_propiedad_por_posicion_inicio_bloque(x, 1));
+            quonfxml_lee_fin_bloque_etiqueta(x, "num");
+            if (error_xml(x)) break;
+            int32_t v = cad_atol(numero.c_str());
             bool texto_repetido = false, valor_repetido = false;
             for (uint32_t i = 0, n = num_valores(e); i < n; ++i) {
                 texto_repetido = texto_repetido || texto == arr_GetCADENA(e->textos, i);
@@ -162,11 +168,10 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_lista_enums_schema(const char* nombre
             arr_AppendCADENA(e->textos, texto.c_str());
             arr_AppendULong(e->valores, static_cast<uint32_t>(v));
         }
-        x.lee_fin(etiqueta.c_str());
+        quonfxml_lee_fin_bloque_etiqueta(x, etiqueta.c_str());
     }
-    x.lee_fin("LISTE");
-    if (x.error())
-        error_interno_msg("quonfxml_error_xml_lectura(xml, NULL) == FALSO", kEtiqueta, 1169, x.mensaje().c_str());
+    quonfxml_lee_fin_bloque_etiqueta(x, "LISTE");
+    informa_lectura(x, 1169);
     return lista;
 }
 

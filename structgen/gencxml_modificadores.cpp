@@ -1,12 +1,15 @@
 // The modifiers file: a first version written from schema structures, the
 // reader and the walk.
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gencxml.h"
-#include "gencxml_xml.h"
 #include "informe.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
+#include "quonstr/quonstr.h"
 
 using namespace recforge;
 using namespace recforge::gencxml;
@@ -80,16 +83,33 @@ void destruye_modificador_campo(modificador_campo_t** c) { destruye_campo_mod(c)
 
 }  // namespace recforge::gencxml
 
+namespace {
+
+// Opens a block with text properties; closed with nothing inside, it is an
+// empty element.
+void graba_bloque(quonfxml_out_t* w, const char* etiqueta, const Atributos& atributos) {
+    std::vector<const char*> nombres;
+    std::vector<quonfxml_valor_t> valores;
+    for (const auto& [k, v] : atributos) {
+        nombres.push_back(k.c_str());
+        valores.push_back({QUONFXML_I_VALOR_TEXTO, v.c_str(), 0.0, 0});
+    }
+    quonfxml_graba_inicio_bloque_propiedades(w, etiqueta, static_cast<uint32_t>(nombres.size()), nombres.data(),
+                                             valores.data());
+}
+
+}  // namespace
+
 QN_EXPORT void gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras(
     const ArrPunteroConTipo_t* estructuras, const char* nombre_fichero_salida) {
-    xml::Escritor w;
-    w.inicio_bloque("ESTRUCTURAS", {});
+    quonfxml_out_t* w = quonfxml_crea_escritor("ISO-8859-1");
+    quonfxml_graba_inicio_bloque(w, "ESTRUCTURAS");
     for (uint32_t i = 0, n = num(estructuras); i < n; ++i) {
         const auto* e = elem<i_schema_struct_t>(estructuras, i);
         if (!no_nulo(e, "(estructura) != NULL", kEtiqueta, 2089)) continue;
-        w.saltos_linea(2);
-        w.comentario(e->nombre);
-        w.inicio_bloque(e->es_union ? "union" : "struct", {{"name", e->nombre}});
+        quonfxml_graba_saltos_linea(w, 2);
+        quonfxml_graba_comentario(w, e->nombre);
+        graba_bloque(w, e->es_union ? "union" : "struct", {{"name", e->nombre}});
         for (uint32_t k = 0, nc = num(e->campos); k < nc; ++k) {
             const auto* c = elem<i_schema_campo_t>(e->campos, k);
             Atributos a = {{"name", c->nombre}, {"type", texto_c_schema(c->tipo_schema, c->ref_nombre_struct, false)}};
@@ -98,30 +118,35 @@ QN_EXPORT void gencxml_genera_fichero_xml_modificadores_a_partir_de_estructuras(
                 else a.emplace_back("numerado_por", c->etiqueta_numeracion_item_xml ? c->etiqueta_numeracion_item_xml : "");
             }
             if (c->tiene_valor_defecto && c->valor_defecto) a.emplace_back("default", c->valor_defecto);
-            w.elemento_vacio("field", a);
+            graba_bloque(w, "field", a);
+            quonfxml_graba_fin_bloque(w);
         }
-        w.fin_bloque();
+        quonfxml_graba_fin_bloque(w);
     }
-    w.fin_bloque();
-    std::string mensaje;
-    if (!w.genera_fichero(nombre_fichero_salida) || !xml::lectura_correcta(nombre_fichero_salida, &mensaje))
+    quonfxml_graba_fin_bloque(w);
+    quonfxml_genera_fichero_salida(w, nombre_fichero_salida);
+    // The file just written is read back as a test.
+    char* mensaje = nullptr;
+    if (quonfxml_error_test_lectura(nombre_fichero_salida, nullptr, &mensaje))
         error_interno_msg("quonfxml_error_test_lectura(nombre_fichero_salida, NULL, NULL) == FALSO", kEtiqueta,
-                          2109, mensaje.c_str());
+                          2109, mensaje ? mensaje : "");
+    quonstr_destruye(&mensaje);
+    quonfxml_destruye_escritor(&w);
 }
 
 namespace {
 
-modificador_campo_t* lee_campo(xml::Lector& x, uint32_t rol, const std::string& etiqueta_collection) {
-    x.lee_inicio("field");
-    std::string nombre = x.propiedad("name");
-    std::string tipo = x.propiedad("type");
-    bool nuevo = x.existe_propiedad("new");
+modificador_campo_t* lee_campo(quonfxml_in_t* x, uint32_t rol, const std::string& etiqueta_collection) {
+    quonfxml_lee_inicio_bloque(x, "field");
+    std::string nombre = propiedad(x, "name");
+    std::string tipo = propiedad(x, "type");
+    bool nuevo = existe_propiedad(x, "new");
     std::string numerado, mod, rename;
-    bool con_numerado = x.propiedad_opcional("numerado_por", &numerado);
-    x.propiedad_opcional("mod", &mod);
-    bool con_rename = x.propiedad_opcional("rename", &rename);
-    x.lee_fin("field");
-    if (x.error()) return nullptr;
+    bool con_numerado = propiedad_opcional(x, "numerado_por", &numerado);
+    propiedad_opcional(x, "mod", &mod);
+    bool con_rename = propiedad_opcional(x, "rename", &rename);
+    quonfxml_lee_fin_bloque_etiqueta(x, "field");
+    if (error_xml(x)) return nullptr;
     auto* c = static_cast<modificador_campo_t*>(nousar_spy_malloc(sizeof(modificador_campo_t), nullptr, 0));
     std::memset(c, 0, sizeof *c);
     std::string nombre_tipo;
@@ -144,16 +169,18 @@ modificador_campo_t* lee_campo(xml::Lector& x, uint32_t rol, const std::string& 
 
 QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_modificadores_struct(const char* nombre_fichero) {
     ArrPunteroConTipo_t* lista = arr_CreaPunteroConTipo(0);
-    xml::Lector x(nombre_fichero, false);
-    x.lee_inicio("ESTRUCTURAS");
-    while (!x.error() && (x.viene("struct") || x.viene("union"))) {
-        std::string etiqueta = x.lee_inicio_cualquiera();
-        std::string nombre = x.propiedad("name");
-        bool nuevo = x.existe_propiedad("new");
+    LectorXml lector(nombre_fichero);
+    quonfxml_in_t* x = lector.get();
+    quonfxml_lee_inicio_bloque(x, "ESTRUCTURAS");
+    while (!error_xml(x) && (viene(x, "struct") || viene(x, "union"))) {
+        const char* etiqueta = viene(x, "struct") ? "struct" : "union";
+        quonfxml_lee_inicio_bloque(x, etiqueta);
+        std::string nombre = propiedad(x, "name");
+        bool nuevo = existe_propiedad(x, "new");
         std::string rename_etiq, attrib;
-        bool con_rename = x.propiedad_opcional("rename_etiq", &rename_etiq);
-        x.propiedad_opcional("attrib", &attrib);
-        if (x.error()) break;
+        bool con_rename = propiedad_opcional(x, "rename_etiq", &rename_etiq);
+        propiedad_opcional(x, "attrib", &attrib);
+        if (error_xml(x)) break;
         auto* m = static_cast<modificador_struct_t*>(nousar_spy_malloc(sizeof(modificador_struct_t), nullptr, 0));
         m->nombre = copia_texto(nombre.c_str(), false);
         m->es_nuevo = nuevo ? CIERTO : FALSO;
@@ -176,14 +203,14 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_modificadores_struct(const char* nomb
             arr_AppendCADENA(m->propiedades_datos, valor.c_str());
         }
         for (;;) {
-            if (x.viene("field")) {
+            if (viene(x, "field")) {
                 if (modificador_campo_t* c = lee_campo(x, 0, "")) arr_AppendPunteroConTipo(m->campos, c);
-            } else if (x.viene("collection")) {
-                x.lee_inicio("collection");
-                std::string ini = x.propiedad("ini");
+            } else if (viene(x, "collection")) {
+                quonfxml_lee_inicio_bloque(x, "collection");
+                std::string ini = propiedad(x, "ini");
                 uint32_t n = 0;
                 modificador_campo_t* ultimo = nullptr;
-                while (!x.error() && x.viene("field")) {
+                while (!error_xml(x) && viene(x, "field")) {
                     if (modificador_campo_t* c = lee_campo(x, n == 0 ? 2 : 3, ini)) {
                         arr_AppendPunteroConTipo(m->campos, c);
                         ultimo = c;
@@ -193,20 +220,19 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_modificadores_struct(const char* nomb
                 if (n == 0) error_interno("num_campos_en_collection > 0", kEtiqueta, 2193);
                 else if (no_nulo(ultimo, "(campo_ultimo) != NULL", kEtiqueta, 2194))
                     ultimo->tipo_collection_xml = n == 1 ? 1 : 4;
-                x.lee_fin("collection");
+                quonfxml_lee_fin_bloque_etiqueta(x, "collection");
             } else {
                 break;
             }
-            if (x.error()) break;
+            if (error_xml(x)) break;
         }
-        x.lee_fin(etiqueta.c_str());
+        quonfxml_lee_fin_bloque_etiqueta(x, etiqueta);
         // Only whole structures are handed back.
-        if (x.error()) gencxml_destruye_modificador_struct(&m);
+        if (error_xml(x)) gencxml_destruye_modificador_struct(&m);
         else arr_AppendPunteroConTipo(lista, m);
     }
-    x.lee_fin("ESTRUCTURAS");
-    if (x.error())
-        error_interno_msg("quonfxml_error_xml_lectura(xml, NULL) == FALSO", kEtiqueta, 2209, x.mensaje().c_str());
+    quonfxml_lee_fin_bloque_etiqueta(x, "ESTRUCTURAS");
+    informa_lectura(x, 2209);
     return lista;
 }
 
@@ -234,14 +260,10 @@ QN_EXPORT void gencxml_nousar_recorre_modificadores(const ArrPunteroConTipo_t* m
     for (uint32_t i = 0, n = num(modificadores); i < n; ++i) {
         const auto* m = elem<modificador_struct_t>(modificadores, i);
         if (!no_nulo(m, "(modificador_struct) != NULL", kEtiqueta, 2236)) continue;
-        // The block's tag with its properties, as an XML start tag reads them.
-        std::string etiqueta = m->etiqueta_xml;
-        for (uint32_t k = 0, np = arr_NumElemsCADENA(m->propiedades); k < np; ++k) {
-            const char* v = k < arr_NumElemsCADENA(m->propiedades_datos) ? arr_GetCADENA(m->propiedades_datos, k) : "";
-            etiqueta += std::string(" ") + arr_GetCADENA(m->propiedades, k) + "=\"" + v + "\"";
-        }
+        char* etiqueta = quonfxml_texto_etiqueta_con_propiedades(m->etiqueta_xml, m->propiedades, m->propiedades_datos);
         void* manejador = nullptr;
-        func_append_struct_a_saco(dato, m->nombre, etiqueta.c_str(), &manejador);
+        func_append_struct_a_saco(dato, m->nombre, etiqueta ? etiqueta : "", &manejador);
+        quonstr_destruye(&etiqueta);
         for (uint32_t k = 0, nc = num(m->campos); k < nc; ++k) {
             const auto* c = elem<modificador_campo_t>(m->campos, k);
             func_append_campo_struct_a_saco(manejador, c->rename ? c->rename : c->nombre,

@@ -336,9 +336,9 @@ TEST_F(Gencxml, BadFilesAreReportedWithTheReadersMessage) {
     const Caso casos[] = {
         {"falta.xsd", nullptr, "falta.xsd"},
         {"roto.xsd", "<xs:schema xmlns:xs=\"x\"><xs:element name=\"A\">", "roto.xsd:1"},
-        {"raiz.xsd", "<otra/>", "<xs:schema> expected"},
+        {"raiz.xsd", "<otra/>", ":1: <xs:schema>: se esperaba"},
         {"sinbase.xsd", "<xs:schema xmlns:xs=\"x\"><xs:simpleType name=\"T\"><xs:restriction/></xs:simpleType></xs:schema>",
-         "attribute \"base\" of <xs:restriction> expected"},
+         ":1: <xs:restriction>: falta el atributo \"base\""},
     };
     for (const Caso& c : casos) {
         std::string p = c.contenido ? fichero(c.nombre, c.contenido) : ruta(c.nombre);
@@ -523,7 +523,7 @@ TEST_F(Gencxml, ModifiersWrittenReadAndWalked) {
     EXPECT_EQ(texto, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<ESTRUCTURAS>\n\n\n  <!--Obra-->\n"
                      "  <struct name=\"Obra\">\n"
                      "    <field name=\"ancho\" type=\"double\" default=\"0.5\"/>\n"
-                     "    <field name=\"notas\" type=\"ArrCadena *\" numerado_por=\"n&#x20AC;m\"/>\n"
+                     "    <field name=\"notas\" type=\"ArrCadena *\" numerado_por=\"n&#8364;m\"/>\n"
                      "    <field name=\"puntos\" type=\"ArrEstructura(Punto) *\"/>\n"
                      "    <field name=\"fecha\" type=\"struct cbfecha_t *\"/>\n"
                      "    <field name=\"foto\" type=\"struct Imagen_t *\"/>\n"
@@ -684,13 +684,60 @@ TEST_F(Gencxml, ModuleCodeWithoutModifiers) {
     destruye_enums(&en);
 }
 
+// The nine texts of a module, each after a line "//// <name>".
+std::string nueve_textos(ArrPunteroConTipo_t* a, ArrPunteroConTipo_t* en, const ArrPunteroConTipo_t* m,
+                         uint32_t proposito) {
+    ArrCADENA_t* t[9] = {};
+    gencxml_genera_codigo_c(a, en, m, proposito, "obras", "qn", "qn", "qn", "obras", "qn", &t[0], &t[1], &t[2], &t[3],
+                            &t[4], &t[5], &t[6], &t[7], &t[8]);
+    const char* nombres[9] = {"tli", "inl", "c", "c_calculo", "msg", "inl_msg", "c_msg", "inl_panel", "c_panel"};
+    std::string r;
+    for (int k = 0; k < 9; ++k) {
+        r += std::string("//// ") + nombres[k] + "\n";
+        for (const std::string& l : toma(t[k])) r += l + "\n";
+    }
+    return r;
+}
+
+TEST_F(Gencxml, NineTextsOfAModuleWithAndWithoutModifiers) {
+    const std::string dir = QN_GENCXML_TESTS_DIR;
+    struct Caso {
+        const char *modificadores, *golden;
+        uint32_t proposito;
+        std::vector<std::string> informes;
+    };
+    const auto falta = [](const char* campo) {
+        return "\n\nCampo SCHEMA no encontrado en MODIFICADOR\n\nObra - " + std::string(campo) + "\n";
+    };
+    const Caso casos[] = {
+        {nullptr, "obras.nueve.txt", 0, {}},
+        // Two of three structures; the renamed field, its tag too; the
+        // collection; the field naming Perfil, which is not generated, gone;
+        // the unused enumeration gone.
+        {"obras_mod.xml", "obras_mod.nueve.txt", 1, {falta("precio"), falta("base"), falta("codigo")}},
+    };
+    for (const Caso& c : casos) {
+        ArrPunteroConTipo_t *a = nullptr, *en = nullptr;
+        gencxml_lee_estructuras_schema2((dir + "/obras.xsd").c_str(), &a, &en);
+        ArrPunteroConTipo_t* m = c.modificadores ? gencxml_lee_modificadores_struct((dir + "/" + c.modificadores).c_str())
+                                                 : nullptr;
+        EXPECT_EQ(nueve_textos(a, en, m, c.proposito), qntest::read_file(dir + "/" + c.golden)) << c.golden;
+        std::vector<std::string> mensajes;
+        for (const auto& i : con_mensajes()) mensajes.push_back(i.mensaje);
+        EXPECT_EQ(mensajes, c.informes) << c.golden;
+        if (m) destruye_mods(&m);
+        destruye_structs(&a);
+        destruye_enums(&en);
+    }
+}
+
 TEST_F(Gencxml, ModifiersAppliedWithTheirReports) {
     ArrPunteroConTipo_t *a = nullptr, *en = nullptr;
     gencxml_lee_estructuras_schema2(fichero("m.xsd", kXsdModulo).c_str(), &a, &en);
     const char* mods = R"(<ESTRUCTURAS>
 <struct name="Obra" attrib="version=2 | autor=yo">
   <field name="activa" type="QNBOOL"/>
-  <field name="h" type="double" rename="altura"/>
+  <field name="h" type="double" rename="altura" default="7"/>
   <field name="punto" type="ArrEstructura(Punto) *"/>
   <field name="base" type="struct Perfil *"/>
   <field name="fantasma" type="double"/>
@@ -737,6 +784,7 @@ TEST_F(Gencxml, ModifiersAppliedWithTheirReports) {
     EXPECT_EQ(F(obra, 1)->tipo_schema, 5u);
     EXPECT_EQ(F(obra, 1)->es_propiedad_xml, CIERTO);
     EXPECT_STREQ(F(obra, 3)->nombre, "altura");
+    EXPECT_EQ(F(obra, 3)->valor_defecto, nullptr);  // a default in the modifiers file has no effect
     destruye_mods(&m);
     destruye_structs(&a);
     destruye_enums(&en);
@@ -780,26 +828,52 @@ TEST_F(Gencxml, PluralsOfStructureArrays) {
     }
 }
 
-// The keyed table's callbacks, recorded.
+// The keyed table's callbacks: each element records what it was made with,
+// as one line for the structure and one per field, and writes those lines.
 std::string g_tabla;
+struct Registro {
+    std::string estructura;
+    std::vector<std::string> campos;
+};
+std::string b(logico_t v) { return v ? "1" : "0"; }
 void destruye_elemento(void** e) {
-    delete static_cast<std::string*>(*e);
+    delete static_cast<Registro*>(*e);
     *e = nullptr;
+}
+void graba_elemento(const void* e, EscritorQuonsave_t* flujo, void* dato) {
+    const auto* r = static_cast<const Registro*>(e);
+    quonsave_escribe_cadena(flujo, static_cast<const char*>(dato));
+    quonsave_escribe_cadena(flujo, r->estructura.c_str());
+    quonsave_escribe_ulong(flujo, static_cast<uint32_t>(r->campos.size()));
+    for (const std::string& c : r->campos) quonsave_escribe_cadena(flujo, c.c_str());
 }
 Keymap_t* inicializa() {
     g_tabla += "init\n";
-    return keymap_nousar_crea_generado(destruye_elemento, nullptr);
+    return keymap_nousar_crea_generado_con_graba(destruye_elemento, nullptr, graba_elemento);
 }
-void* crea_elemento(logico_t es_publica, uint32_t, uint32_t, logico_t, uint32_t, logico_t, uint32_t, uint32_t,
-                    logico_t con_bloque_xml, const char* etiqueta_xml, logico_t genera_lee_xml, uint32_t, logico_t,
-                    uint32_t, logico_t, uint32_t) {
-    g_tabla += "struct " + std::string(etiqueta_xml) + " " + std::to_string(es_publica) + std::to_string(con_bloque_xml) +
-               std::to_string(genera_lee_xml) + "\n";
-    return new std::string;
+void* crea_elemento(logico_t es_publica, uint32_t v_crea, uint32_t v_destruye, logico_t copia, uint32_t v_copia,
+                    logico_t lee_graba, uint32_t v_lee, uint32_t v_graba, logico_t con_bloque_xml,
+                    const char* etiqueta_xml, logico_t lee_xml, uint32_t v_lee_xml, logico_t graba_xml,
+                    uint32_t v_graba_xml, logico_t iguales, uint32_t v_iguales) {
+    auto* r = new Registro;
+    r->estructura = std::string(etiqueta_xml) + " " + b(es_publica) + " " + std::to_string(v_crea) +
+                    std::to_string(v_destruye) + " " + b(copia) + std::to_string(v_copia) + " " + b(lee_graba) +
+                    std::to_string(v_lee) + std::to_string(v_graba) + " " + b(con_bloque_xml) + " " + b(lee_xml) +
+                    std::to_string(v_lee_xml) + " " + b(graba_xml) + std::to_string(v_graba_xml) + " " + b(iguales) +
+                    std::to_string(v_iguales);
+    g_tabla += "struct " + std::string(etiqueta_xml) + "\n";
+    return r;
 }
-void anyade_campo(void*, uint32_t tipo, const char* nombre_tipo, logico_t, logico_t, logico_t, double,
-                  const char* nombre, const char* etiqueta_xml, logico_t, logico_t, logico_t, uint32_t, const char*) {
-    g_tabla += "  " + std::string(nombre) + " " + std::to_string(tipo) + " " + nombre_tipo + " " + etiqueta_xml + "\n";
+void anyade_campo(void* e, uint32_t tipo, const char* nombre_tipo, logico_t es_const, logico_t incluye_h,
+                  logico_t incluye_inl, double tolerancia, const char* nombre, const char* etiqueta_xml,
+                  logico_t con_etiqueta_xml, logico_t es_propiedad_xml, logico_t con_propiedades, uint32_t lista,
+                  const char* numeracion) {
+    char tol[32];
+    std::snprintf(tol, sizeof tol, "%g", tolerancia);
+    static_cast<Registro*>(e)->campos.push_back(
+        std::string(nombre) + " " + std::to_string(tipo) + " [" + nombre_tipo + "] " + b(es_const) + b(incluye_h) +
+        b(incluye_inl) + " " + tol + " " + etiqueta_xml + " " + b(con_etiqueta_xml) + b(es_propiedad_xml) +
+        b(con_propiedades) + " " + std::to_string(lista) + " [" + (numeracion ? numeracion : "(null)") + "]");
 }
 
 TEST_F(Gencxml, KeyedTableFile) {
@@ -807,17 +881,32 @@ TEST_F(Gencxml, KeyedTableFile) {
     gencxml_lee_estructuras_schema2(fichero("m.xsd", kXsdModulo).c_str(), &a, &en);
     g_tabla.clear();
     const std::string salida = ruta("sub/dir/obras.etd");
+    char dato[] = "obras";
     gencxml_genera_codigo_etd(salida.c_str(), a, en, nullptr, 1, "qn", "qe", inicializa, crea_elemento, anyade_campo,
-                              nullptr);
-    // The enumeration field is named and tagged by its enumeration.
-    EXPECT_EQ(g_tabla, "init\n"
-                       "struct Punto 101\n  x 2  x\n  y 2  y\n"
-                       "struct Obra 111\n  activa 0  activa\n  plantas 1  plantas\n  nivel 1  nivel\n"
-                       "  h 2  h\n  precio 2  precio\n  titulo 3  titulo\n  etiquetas 15  etiquetas\n"
-                       "  medidas 8  medidas\n  puntos 6 qn_Punto_t punto\n  base 5 qn_Punto_t base\n"
-                       "  tipo_Obra 4 qe_tipo_Obra_t tipo_Obra\n"
-                       "struct Suelto 111\n  z 2  z\n");
-    EXPECT_EQ(qntest::read_file(salida), "3\nqn_Punto_t\nqn_Obra_t\nqn_Suelto_t\n");
+                              dato);
+    EXPECT_EQ(g_tabla, "init\nstruct Punto\nstruct Obra\nstruct Suelto\n");
+    // The count, then per structure in generation order its key and its
+    // element through the element writer, handed `dato`. The enumeration field
+    // is named and tagged by its enumeration; arrays of structures take the
+    // plural with the schema name as tag; kinds are the callbacks' numbers.
+    EXPECT_EQ(qntest::read_file(salida), "3\n"
+                                         "qn_Punto_t\nobras\nPunto 1 11 01 011 0 11 01 01\n2\n"
+                                         "x 2 [] 000 1e-06 x 000 0 [(null)]\n"
+                                         "y 2 [] 000 1e-06 y 000 0 [(null)]\n"
+                                         "qn_Obra_t\nobras\nObra 1 10 01 011 1 11 01 01\n11\n"
+                                         "activa 0 [] 000 1e-06 activa 000 0 [(null)]\n"
+                                         "plantas 1 [] 000 1e-06 plantas 000 0 [(null)]\n"
+                                         "nivel 1 [] 000 1e-06 nivel 000 0 [(null)]\n"
+                                         "h 2 [] 000 1e-06 h 000 0 [(null)]\n"
+                                         "precio 2 [] 000 1e-06 precio 000 0 [(null)]\n"
+                                         "titulo 3 [] 000 1e-06 titulo 000 0 [(null)]\n"
+                                         "etiquetas 15 [] 000 1e-06 etiquetas 000 0 [(null)]\n"
+                                         "medidas 8 [] 000 1e-06 medidas 000 0 [(null)]\n"
+                                         "puntos 6 [qn_Punto_t] 000 1e-06 punto 100 0 [(null)]\n"
+                                         "base 5 [qn_Punto_t] 000 1e-06 base 100 0 [(null)]\n"
+                                         "tipo_Obra 4 [qe_tipo_Obra_t] 000 1e-06 tipo_Obra 000 0 [(null)]\n"
+                                         "qn_Suelto_t\nobras\nSuelto 1 10 01 011 1 11 01 01\n1\n"
+                                         "z 2 [] 000 1e-06 z 000 0 [(null)]\n");
     destruye_structs(&a);
     destruye_enums(&en);
 }
