@@ -141,6 +141,18 @@ const Caso kCasos[] = {
          fichmem_genera_contenido2(&celda, pieza_imagen, pieza_imagen);
          return celda == nullptr;
      }},
+    {"quonio (reading a file)", true, [] {
+         // A 24 MB file: its bytes do not fit in memory.
+         char nombre[] = "/tmp/memoria_fichmem_XXXXXX";
+         const int fd = mkstemp(nombre);
+         if (fd < 0) return false;
+         const bool escrito = ftruncate(fd, off_t{24} << 20) == 0;
+         close(fd);
+         limita_espacio();
+         FicheroMemoria_t* f = fichmem_lee(nombre);
+         unlink(nombre);
+         return escrito && f == nullptr;
+     }},
     {"cnamekit", true, [] {
          const std::string g = grande();
          limita_espacio();
