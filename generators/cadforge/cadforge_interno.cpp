@@ -170,7 +170,7 @@ std::vector<std::string> nombres_lista(int32_t tipo) {
         acadorde_inserta(conjunto, minusculas(antes).c_str());
         quonstr_destruye(&antes);
     }
-    for (uint32_t i = 0, n = acadorde_num_elementos(conjunto); i < n; ++i) r.emplace_back(acadorde_elemento(conjunto, i));
+    for (uint32_t i = 0, n = acadorde_numelems(conjunto); i < n; ++i) r.emplace_back(acadorde_get(conjunto, i));
     acadorde_destruye(&conjunto);
     arr_DestruyePunteroConTipo(&lista, [](void** p) { adfunico_destruye(reinterpret_cast<AdFUnico_t**>(p)); });
     return r;

@@ -98,10 +98,10 @@ QN_EXPORT void detailforge_append_listado_variantes_generadas(RegistroRecursos_t
     informa(progreso != nullptr, "(progreso) != NULL", 2802);
     informa(interrumpido != nullptr, "(interrumpido) != NULL", 2803);
     docuobj_nueva_seccion_con_margenes(documento, 10, 10, 10, 10);
-    ArrCADENA_t* claves = resindex_nousar_codigos_comenzando_por(registro, "");
+    AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(registro, "");
     bool primera = true, parar = false;
-    for (uint32_t i = 0, n = arr_NumElemsCADENA(claves); i < n && !parar; ++i) {
-        Clave k(arr_GetCADENA(claves, i));
+    for (uint32_t i = 0, n = acadorde_numelems(claves); i < n && !parar; ++i) {
+        Clave k(acadorde_get(claves, i));
         auto* modelo = static_cast<const ModeloDetalle_t*>(resindex_nousar_get(registro, k.clave.c_str()));
         uint32_t nv = static_cast<uint32_t>(k.variantes.size());
         for (uint32_t v = 0; v < nv; ++v) {
@@ -150,7 +150,7 @@ QN_EXPORT void detailforge_append_listado_variantes_generadas(RegistroRecursos_t
             dxfdatos_destruye(&dgz);
         }
     }
-    arr_DestruyeCADENA(&claves);
+    acadorde_destruye(&claves);
 }
 
 QN_EXPORT ArrCADENA_t* detalforge_path_detalles_generados(RegistroRecursos_t* registro, ArrCADENA_t** claves_variantes,
@@ -158,9 +158,9 @@ QN_EXPORT ArrCADENA_t* detalforge_path_detalles_generados(RegistroRecursos_t* re
     ArrCADENA_t* paths = arr_CreaCADENA(0);
     if (claves_variantes) *claves_variantes = arr_CreaCADENA(0);
     if (llamadas) *llamadas = arr_CreaCADENA(0);
-    ArrCADENA_t* claves = resindex_nousar_codigos_comenzando_por(registro, "");
-    for (uint32_t i = 0, n = arr_NumElemsCADENA(claves); i < n; ++i) {
-        Clave k(arr_GetCADENA(claves, i));
+    AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(registro, "");
+    for (uint32_t i = 0, n = acadorde_numelems(claves); i < n; ++i) {
+        Clave k(acadorde_get(claves, i));
         auto* modelo = static_cast<const ModeloDetalle_t*>(resindex_nousar_get(registro, k.clave.c_str()));
         uint32_t np = static_cast<uint32_t>(k.cuentas.size());
         for (const auto& v : k.variantes) {
@@ -180,6 +180,6 @@ QN_EXPORT ArrCADENA_t* detalforge_path_detalles_generados(RegistroRecursos_t* re
             arr_AppendCADENA(paths, nombre_compartido(k.codigo, k.cuentas, "_sln").c_str());
         }
     }
-    arr_DestruyeCADENA(&claves);
+    acadorde_destruye(&claves);
     return paths;
 }

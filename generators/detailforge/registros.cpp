@@ -527,12 +527,12 @@ QN_EXPORT void detailforge_dame_dwgs_variante(const char* clave, RegistroRecurso
 
 QN_EXPORT AcadOrde_t* detailforge_codigo_variantes_existentes(const RegistroRecursos_t* registro, const char* prefijo) {
     AcadOrde_t* r = acadorde_crea(0);
-    ArrCADENA_t* claves = resindex_nousar_codigos_comenzando_por(registro, prefijo ? prefijo : "");
-    for (uint32_t i = 0, n = arr_NumElemsCADENA(claves); i < n; ++i) {
-        std::string k = minusculas(arr_GetCADENA(claves, i));
-        if (k.find("_sl") == std::string::npos) acadorde_inserta(r, arr_GetCADENA(claves, i));
+    AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(registro, prefijo ? prefijo : "");
+    for (uint32_t i = 0, n = acadorde_numelems(claves); i < n; ++i) {
+        std::string k = minusculas(acadorde_get(claves, i));
+        if (k.find("_sl") == std::string::npos) acadorde_inserta(r, acadorde_get(claves, i));
     }
-    arr_DestruyeCADENA(&claves);
+    acadorde_destruye(&claves);
     return r;
 }
 

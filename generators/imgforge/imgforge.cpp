@@ -173,8 +173,8 @@ QN_EXPORT void imgforge_codigo_escribe_codigo_extra_tlh(Keymap_t* documentos, ui
     }
     arr_DestruyeCADENA(&claves_doc);
     utilgen_escribe_separacion_funciones(fichero);
-    for (uint32_t i = 0, n = acadorde_num_elementos(conservadas); i < n; ++i) {
-        const char* clave = acadorde_elemento(conservadas, i);
+    for (uint32_t i = 0, n = acadorde_numelems(conservadas); i < n; ++i) {
+        const char* clave = acadorde_get(conservadas, i);
         std::string m = macro_referencia(clave);
         if (!m.empty()) utilgen_escribe_define_macro_mayusculas(fichero, m.c_str(), clave);
     }

@@ -18,6 +18,7 @@
 #include "quondir/quondir.h"
 #include "quonstr/quonstr.h"
 #include "resindex/resindex.h"
+#include "sortkit/sortkit.h"
 #include "support.h"
 #include "treefiles/treefiles.h"
 #include "utilbox/utilbox.h"
@@ -277,11 +278,11 @@ TEST_F(Cadforge, RegistryOfTheDrawingsReadsAnEntryAtItsFirstGet) {
     escribe_en(en("1/_dwgs/Plan.2D.dwg"), "plan");
     escribe_en(en("1/_dwgs/plan.3d.dwg"), "tres d");
     RegistroRecursos_t* r = cadforge_crea_ficheros_2D();
-    ArrCADENA_t* claves = resindex_nousar_codigos_comenzando_por(r, "");
-    ASSERT_EQ(arr_NumElemsCADENA(claves), 2u);
-    EXPECT_STREQ(arr_GetCADENA(claves, 0), "plan.2d");
-    EXPECT_STREQ(arr_GetCADENA(claves, 1), "sal_010_a.2d");
-    arr_DestruyeCADENA(&claves);
+    AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(r, "");
+    ASSERT_EQ(acadorde_numelems(claves), 2u);
+    EXPECT_STREQ(acadorde_get(claves, 0), "plan.2d");
+    EXPECT_STREQ(acadorde_get(claves, 1), "sal_010_a.2d");
+    acadorde_destruye(&claves);
     auto* fm = static_cast<const FicheroMemoria_t*>(resindex_nousar_get(r, "sal_010_a.2d"));
     ASSERT_NE(fm, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(fm->bitsArchivo), fm->longitud), "dos d");

@@ -23,6 +23,7 @@
 #include "quonstr/quonstr.h"
 #include "quontxt/quontxt.h"
 #include "resindex/resindex.h"
+#include "sortkit/sortkit.h"
 #include "support.h"
 #include "treefiles/treefiles.h"
 #include "vectkit/vectkit.h"
@@ -339,12 +340,12 @@ TEST_F(Imgforge, RegistryOfThePictures) {
     escribe_en(en("1/_bitmaps/esquema.bwg"), "150\n80\nTRANSPARENTE\n");
     escribe_en(en("1/_bitmaps/esquema.dwg"), dibujo());
     RegistroRecursos_t* r = imgforge_crea_ficheros();
-    ArrCADENA_t* claves = resindex_nousar_codigos_comenzando_por(r, "");
-    ASSERT_EQ(arr_NumElemsCADENA(claves), 3u);
-    EXPECT_STREQ(arr_GetCADENA(claves, 0), "esquema");
-    EXPECT_STREQ(arr_GetCADENA(claves, 1), "icx_12a");
-    EXPECT_STREQ(arr_GetCADENA(claves, 2), "panel");
-    arr_DestruyeCADENA(&claves);
+    AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(r, "");
+    ASSERT_EQ(acadorde_numelems(claves), 3u);
+    EXPECT_STREQ(acadorde_get(claves, 0), "esquema");
+    EXPECT_STREQ(acadorde_get(claves, 1), "icx_12a");
+    EXPECT_STREQ(acadorde_get(claves, 2), "panel");
+    acadorde_destruye(&claves);
     ImagenDibujo_t d{};
     auto* ico = static_cast<const Imagen_t*>(resindex_nousar_get(r, "icx_12a"));
     EXPECT_TRUE(imagen_probe_dibujo(ico, 0, &d));

@@ -417,15 +417,15 @@ TEST(ResindexGeneradoConst, KeepsKeysCallsTheCreatorAtEveryGetAndReportsWhatItLa
     EXPECT_EQ(toma_informes().size(), 1u);
     EXPECT_EQ(resindex_nousar_get(r, k1), g_a);
 
-    ArrCADENA_t* q = resindex_nousar_codigos_comenzando_por(r, "QAB");
-    ASSERT_EQ(arr_NumElemsCADENA(q), 2u);
-    EXPECT_STREQ(arr_GetCADENA(q, 0), "QAB020g_5_1_3_1");
-    EXPECT_STREQ(arr_GetCADENA(q, 1), "QAB020g_5_3_sl");
-    arr_DestruyeCADENA(&q);
+    AcadOrde_t* q = resindex_nousar_codigos_comenzando_por(r, "QAB");
+    ASSERT_EQ(acadorde_numelems(q), 2u);
+    EXPECT_STREQ(acadorde_get(q, 0), "QAB020g_5_1_3_1");
+    EXPECT_STREQ(acadorde_get(q, 1), "QAB020g_5_3_sl");
+    acadorde_destruye(&q);
 
     AcadOrde_t* v = detailforge_codigo_variantes_existentes(r, "QAB020g");
-    ASSERT_EQ(acadorde_num_elementos(v), 1u);
-    EXPECT_STREQ(acadorde_elemento(v, 0), "QAB020g_5_1_3_1");
+    ASSERT_EQ(acadorde_numelems(v), 1u);
+    EXPECT_STREQ(acadorde_get(v, 0), "QAB020g_5_1_3_1");
     acadorde_destruye(&v);
 
     resindex_nousar_destruye_recurso(r, "QAB020g_5_3_sl");

@@ -156,7 +156,7 @@ TEST(CadimgStandins, SortedSetsMergedExitFunctionsColoursAndKeys) {
     for (const char* s : {"a", "b", "c"}) acadorde_inserta(b, s);
     acadorde_concatena(a, b);
     std::string r;
-    for (uint32_t i = 0; i < acadorde_num_elementos(a); ++i) r += acadorde_elemento(a, i);
+    for (uint32_t i = 0; i < acadorde_numelems(a); ++i) r += acadorde_get(a, i);
     EXPECT_EQ(r, "abcd");
     acadorde_destruye(&a);
     acadorde_destruye(&b);

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AcadOrde_t* nombres = nullptr;
     ArrULong_t* fechas = nullptr;
     lee_componentes(&bloque, &nombres, &fechas);
-    if (!nombres || !fechas || acadorde_num_elementos(nombres) != arr_NumElemsULong(fechas)) std::abort();
-    for (uint32_t i = 1; i < acadorde_num_elementos(nombres); ++i)
-        if (std::strcmp(acadorde_elemento(nombres, i - 1), acadorde_elemento(nombres, i)) >= 0) std::abort();
+    if (!nombres || !fechas || acadorde_numelems(nombres) != arr_NumElemsULong(fechas)) std::abort();
+    for (uint32_t i = 1; i < acadorde_numelems(nombres); ++i)
+        if (std::strcmp(acadorde_get(nombres, i - 1), acadorde_get(nombres, i)) >= 0) std::abort();
     acadorde_destruye(&nombres);
     arr_DestruyeULong(&fechas);
     qnassert_probe_borra();

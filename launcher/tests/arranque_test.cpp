@@ -87,7 +87,7 @@ TEST(Startup, ListBuilders) {
     EXPECT_EQ(ayuda::nombres(p), (std::vector<std::string>{"FFO010", "PTY010"}));
     EXPECT_EQ(acadorde_modo(p), 0);
     AcadOrde_t* e = crea_conjunto_vacio();
-    EXPECT_EQ(acadorde_num_elementos(e), 0u);
+    EXPECT_EQ(acadorde_numelems(e), 0u);
     EXPECT_EQ(acadorde_modo(e), 1);
     arr_DestruyeCADENA(&f);
     arr_DestruyeCADENA(&v);

@@ -56,7 +56,7 @@ inline Bloque bloque(const std::string& programa, const std::vector<std::string>
 
 inline std::vector<std::string> nombres(const AcadOrde_t* c) {
     std::vector<std::string> r;
-    for (uint32_t i = 0; i < acadorde_num_elementos(c); ++i) r.emplace_back(acadorde_elemento(c, i));
+    for (uint32_t i = 0; i < acadorde_numelems(c); ++i) r.emplace_back(acadorde_get(c, i));
     return r;
 }
 

@@ -48,7 +48,7 @@ TEST_F(ComponentList, EmptyListStillReadsTheTail) {
     EXPECT_TRUE(qntest::toma_informes().empty());
     ASSERT_NE(nombres_, nullptr);
     ASSERT_NE(fechas_, nullptr);
-    EXPECT_EQ(acadorde_num_elementos(nombres_), 0u);
+    EXPECT_EQ(acadorde_numelems(nombres_), 0u);
     EXPECT_EQ(arr_NumElemsULong(fechas_), 0u);
 }
 
@@ -94,8 +94,8 @@ TEST_F(ComponentList, TruncatedBlockAtEveryLength) {
         ASSERT_NE(fechas_, nullptr) << n;
         auto informes = qntest::toma_informes();
         EXPECT_FALSE(informes.empty()) << n;
-        EXPECT_LE(acadorde_num_elementos(nombres_), 3u);
-        EXPECT_EQ(acadorde_num_elementos(nombres_), arr_NumElemsULong(fechas_)) << n;
+        EXPECT_LE(acadorde_numelems(nombres_), 3u);
+        EXPECT_EQ(acadorde_numelems(nombres_), arr_NumElemsULong(fechas_)) << n;
         for (const std::string& s : ayuda::nombres(nombres_)) EXPECT_FALSE(s.empty());
         acadorde_destruye(&nombres_);
         arr_DestruyeULong(&fechas_);
@@ -143,7 +143,7 @@ TEST_F(ComponentList, CountBeyondTheBlockAllocatesNothingForIt) {
     b.cadena(">>>>>launcher>>>>>").u32(0xFFFFFFFFu).u32(1);
     lee(b);
     EXPECT_EQ(arr_NumElemsULong(fechas_), 0u);
-    EXPECT_EQ(acadorde_num_elementos(nombres_), 0u);
+    EXPECT_EQ(acadorde_numelems(nombres_), 0u);
     EXPECT_FALSE(qntest::toma_informes().empty());
 }
 

@@ -90,10 +90,10 @@ void imprime_programa(const Programa_t* p) {
                 puntero(reinterpret_cast<const void*>(p->fncptr_se_ha_instalado_dll)).c_str(),
                 puntero(p->puntero_solo_exe).c_str());
     std::printf("  imagen: %s\n  icono: %s\n", describe_imagen(p->imagen).c_str(), describe_imagen(p->icono).c_str());
-    uint32_t n = acadorde_num_elementos(p->exes_y_dlls);
+    uint32_t n = acadorde_numelems(p->exes_y_dlls);
     std::printf("  exes_y_dlls: %u files, %u dates\n", n, arr_NumElemsULong(p->fechas));
     for (uint32_t i = 0; i < n; ++i)
-        std::printf("    %-40s %" PRIu32 "\n", acadorde_elemento(p->exes_y_dlls, i), arr_GetULong(p->fechas, i));
+        std::printf("    %-40s %" PRIu32 "\n", acadorde_get(p->exes_y_dlls, i), arr_GetULong(p->fechas, i));
     std::printf("  valor_entero: %d\n", p->valor_entero);
 }
 
@@ -110,8 +110,8 @@ void imprime_lista(const char* titulo, CreaListaCadenas_t crea) {
 }
 
 std::string lista_conjunto(const AcadOrde_t* c) {
-    std::string r = std::to_string(acadorde_num_elementos(c)) + " strings {";
-    for (uint32_t i = 0; i < acadorde_num_elementos(c); ++i) r += (i ? ", " : "") + texto(acadorde_elemento(c, i));
+    std::string r = std::to_string(acadorde_numelems(c)) + " strings {";
+    for (uint32_t i = 0; i < acadorde_numelems(c); ++i) r += (i ? ", " : "") + texto(acadorde_get(c, i));
     return r + "}";
 }
 

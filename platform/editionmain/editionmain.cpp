@@ -36,11 +36,11 @@ std::string carpeta_propia() {
 // variable QN_RESULTADO_PRINCIPAL sets (0 without it), or 1 when an item could
 // not be created.
 QN_EXPORT int32_t editionmain_FuncionPrincipal(const AcadOrde_t* partidas) {
-    std::printf("editionmain_FuncionPrincipal: %u items of the edition\n", acadorde_num_elementos(partidas));
+    std::printf("editionmain_FuncionPrincipal: %u items of the edition\n", acadorde_numelems(partidas));
     const std::string carpeta = carpeta_propia();
     bool fallo = false;
-    for (uint32_t i = 0; i < acadorde_num_elementos(partidas); ++i) {
-        const char* codigo = acadorde_elemento(partidas, i);
+    for (uint32_t i = 0; i < acadorde_numelems(partidas); ++i) {
+        const char* codigo = acadorde_get(partidas, i);
         std::string salida, error;
         std::printf("== %s ==\n", codigo);
         if (itemprint::imprime_partida(carpeta, codigo, msidioma_dame_idioma(), salida, error)) {

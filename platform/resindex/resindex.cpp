@@ -4,11 +4,12 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "common/sin_excepciones.h"
 #include "qnassert/qnassert.h"
 
+#include "generados.h"
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
 #include "treefiles/treefiles.h"
@@ -31,44 +32,31 @@ struct RegistroRecursos_t {
     uint32_t leidos = 0;
     // A registry of constant generated resources.
     bool constante = false;
-    std::unordered_map<std::string_view, CreaGenerado_t> generados;
-    std::vector<std::pair<const char*, CreaGenerado_t>> orden;  // insertion order, for the probe
+    resindex::Generados generados;
 };
 
 namespace {
 constexpr const char* kEtiqueta = "resindex (RESINDEX.DLL)";
 }  // namespace
 
-QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_generado_const(void) {
+QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_generado_const(void) try {
     auto* r = new RegistroRecursos_t;
     r->constante = true;
     return r;
-}
+} QN_SIN_MEMORIA(RegistroRecursos_t*)
 
-QN_EXPORT void resindex_nousar_anyade_generado_const(RegistroRecursos_t* r, const char* clave, CreaGenerado_t crea) {
+QN_EXPORT void resindex_nousar_anyade_generado_const(RegistroRecursos_t* r, const char* clave, CreaGenerado_t crea) try {
     if (!r || !clave || !crea || !r->constante) {
         error_interno("registro != NULL && clave != NULL && crea != NULL", kEtiqueta, 60);
         return;
     }
-    if (!r->generados.emplace(clave, crea).second) {
-        error_interno_msg("La clave ya existe", kEtiqueta, 64, clave);
-        return;
-    }
-    r->orden.emplace_back(clave, crea);
-}
+    if (!r->generados.anyade(clave, crea)) error_interno_msg("La clave ya existe", kEtiqueta, 64, clave);
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT void resindex_nousar_destruye_recurso(RegistroRecursos_t* r, const char* clave) {
     if (!r || !clave) return;
     if (r->constante) {
-        auto g = r->generados.find(clave);
-        if (g == r->generados.end()) return;
-        const char* guardada = g->first.data();
-        r->generados.erase(g);
-        for (auto it = r->orden.begin(); it != r->orden.end(); ++it)
-            if (it->first == guardada) {
-                r->orden.erase(it);
-                break;
-            }
+        r->generados.quita(clave);
         return;
     }
     auto it = r->entradas.find(clave);
@@ -80,13 +68,13 @@ QN_EXPORT void resindex_nousar_destruye_recurso(RegistroRecursos_t* r, const cha
 }
 
 QN_EXPORT uint32_t resindex_probe_num_entradas(const RegistroRecursos_t* r) {
-    return r ? static_cast<uint32_t>(r->orden.size()) : 0;
+    return r ? r->generados.num_entradas() : 0;
 }
 QN_EXPORT const char* resindex_probe_clave_i(const RegistroRecursos_t* r, uint32_t i) {
-    return r && i < r->orden.size() ? r->orden[i].first : nullptr;
+    return r && i < r->generados.num_entradas() ? r->generados.entrada(i).clave : nullptr;
 }
 QN_EXPORT CreaGenerado_t resindex_probe_crea_i(const RegistroRecursos_t* r, uint32_t i) {
-    return r && i < r->orden.size() ? r->orden[i].second : nullptr;
+    return r && i < r->generados.num_entradas() ? r->generados.entrada(i).crea : nullptr;
 }
 
 QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_ficheros_no_editables(const char* unidad, ListaClavesRecursos_t lista,
@@ -100,8 +88,8 @@ QN_EXPORT RegistroRecursos_t* resindex_nousar_crea_ficheros_no_editables(const c
     }
     r->destruye = destruye;
     AcadOrde_t* claves = lista ? lista() : nullptr;
-    for (uint32_t i = 0, n = claves ? acadorde_num_elementos(claves) : 0; i < n; ++i)
-        r->entradas.emplace(acadorde_elemento(claves, i), Entrada{});
+    for (uint32_t i = 0, n = claves ? acadorde_numelems(claves) : 0; i < n; ++i)
+        r->entradas.emplace(acadorde_get(claves, i), Entrada{});
     acadorde_destruye(&claves);
     return r;
 }
@@ -112,8 +100,8 @@ QN_EXPORT void* resindex_nousar_get(RegistroRecursos_t* r, const char* clave) {
         return nullptr;
     }
     if (r->constante) {
-        auto g = r->generados.find(clave);
-        if (g == r->generados.end()) {
+        const resindex::Generados::Entrada* g = r->generados.busca(clave);
+        if (!g) {
             error_interno_msg("No existe el recurso", kEtiqueta, 126, clave);
             return nullptr;
         }
@@ -122,7 +110,7 @@ QN_EXPORT void* resindex_nousar_get(RegistroRecursos_t* r, const char* clave) {
         // goes on with null.
         const FicheroMemoria_t* m = nullptr;
         try {
-            m = g->second();
+            m = g->crea();
         } catch (const std::exception& e) {
             std::string t = std::string(clave) + ": " + e.what();
             error_interno_msg("No se pudo crear el recurso", kEtiqueta, 136, t.c_str());
@@ -143,21 +131,28 @@ QN_EXPORT void* resindex_nousar_get(RegistroRecursos_t* r, const char* clave) {
     return e.elemento;
 }
 
-QN_EXPORT ArrCADENA_t* resindex_nousar_codigos_comenzando_por(const RegistroRecursos_t* r, const char* prefijo) {
-    ArrCADENA_t* a = arr_CreaCADENA(0);
-    if (!r) return a;
-    std::string p = prefijo ? prefijo : "";
+QN_EXPORT AcadOrde_t* resindex_nousar_codigos_comenzando_por(const RegistroRecursos_t* r, const char* prefijo) {
+    AcadOrde_t* claves = acadorde_crea(0);
+    if (!claves || !r) return claves;
+    std::string_view p = prefijo ? prefijo : "";
+    // The keys come in order, so each goes to the end of the set.
+    bool completo = true;
     if (r->constante) {
-        std::vector<std::string_view> claves;
-        for (const auto& [k, c] : r->generados)
-            if (k.substr(0, p.size()) == p) claves.push_back(k);
-        std::sort(claves.begin(), claves.end());
-        for (auto k : claves) arr_AppendCADENA(a, std::string(k).c_str());
-        return a;
+        try {
+            for (std::string_view k : r->generados.comenzando_por(p))
+                completo = completo && acadorde_inserta(claves, k.data()) == CIERTO;
+        } catch (const std::bad_alloc&) {
+            completo = false;
+        }
+    } else {
+        for (auto it = r->entradas.lower_bound(std::string(p));
+             it != r->entradas.end() && it->first.compare(0, p.size(), p) == 0; ++it)
+            completo = completo && acadorde_inserta(claves, it->first.c_str()) == CIERTO;
     }
-    for (auto it = r->entradas.lower_bound(p); it != r->entradas.end() && it->first.compare(0, p.size(), p) == 0; ++it)
-        arr_AppendCADENA(a, it->first.c_str());
-    return a;
+    if (completo) return claves;
+    // A set short of keys is no answer.
+    acadorde_destruye(&claves);
+    return qnc::memoria_agotada<AcadOrde_t*>(__func__);
 }
 
 QN_EXPORT void resindex_nousar_destruye(RegistroRecursos_t** r) {

@@ -9,7 +9,6 @@
 #include "common/qntypes.h"
 
 struct AcadOrde_t;
-struct ArrCADENA_t;
 struct FicSafe_t;
 struct RecSafe_t;
 struct RegistroRecursos_t;
@@ -28,8 +27,8 @@ RegistroRecursos_t* resindex_nousar_crea_ficheros_no_editables(const char* unida
 // The entry's element (the registry's; null for an unknown key or an element
 // that could not be made, which is asked again at the next get).
 void* resindex_nousar_get(RegistroRecursos_t* registro, const char* clave);
-// New array of the keys that begin with the prefix, in order.
-ArrCADENA_t* resindex_nousar_codigos_comenzando_por(const RegistroRecursos_t* registro, const char* prefijo);
+// New sorted set of the keys that begin with the prefix ("" or null: every key).
+AcadOrde_t* resindex_nousar_codigos_comenzando_por(const RegistroRecursos_t* registro, const char* prefijo);
 void resindex_nousar_destruye(RegistroRecursos_t** registro);
 
 // Registry of constant generated resources: each key (the caller's text, kept

@@ -30,6 +30,11 @@ QN_EXPORT logico_t acadorde_inserta(AcadOrde_t* c, const char* cadena) {
     if (!c || !cadena) return FALSO;
     return qnc::protege<logico_t>(__func__, [&] {
         std::string s(cadena);
+        // Texts that come in order (a registry's keys) go to the end at once.
+        if (c->elems.empty() || c->elems.back() < s) {
+            c->elems.push_back(std::move(s));
+            return CIERTO;
+        }
         auto it = std::lower_bound(c->elems.begin(), c->elems.end(), s);
         if (it != c->elems.end() && *it == s) return FALSO;
         c->elems.insert(it, std::move(s));
@@ -58,20 +63,22 @@ QN_EXPORT void acadorde_destruye(AcadOrde_t** c) {
     qn_libera(c);
 }
 
-QN_EXPORT uint32_t acadorde_num_elementos(const AcadOrde_t* c) {
+QN_EXPORT uint32_t acadorde_numelems(const AcadOrde_t* c) {
     return c ? static_cast<uint32_t>(c->elems.size()) : 0;
 }
 
-QN_EXPORT const char* acadorde_elemento(const AcadOrde_t* c, uint32_t i) {
+QN_EXPORT const char* acadorde_get(const AcadOrde_t* c, uint32_t i) {
     return c && i < c->elems.size() ? c->elems[i].c_str() : nullptr;
 }
 
-QN_EXPORT logico_t acadorde_existe(const AcadOrde_t* c, const char* cadena) {
+QN_EXPORT logico_t acadorde_existe(const AcadOrde_t* c, const char* cadena, uint32_t* indice) {
     if (!c || !cadena) return FALSO;
-    return std::binary_search(c->elems.begin(), c->elems.end(), std::string_view(cadena),
-                              [](std::string_view a, std::string_view b) { return a < b; })
-               ? CIERTO
-               : FALSO;
+    std::string_view s(cadena);
+    auto it = std::lower_bound(c->elems.begin(), c->elems.end(), s,
+                               [](const std::string& a, std::string_view b) { return std::string_view(a) < b; });
+    if (it == c->elems.end() || *it != s) return FALSO;
+    if (indice) *indice = static_cast<uint32_t>(it - c->elems.begin());
+    return CIERTO;
 }
 
 QN_EXPORT int32_t acadorde_modo(const AcadOrde_t* c) { return c ? c->modo : 0; }

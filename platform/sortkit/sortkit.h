@@ -21,9 +21,11 @@ AcadOrde_t* acadorde_crea(int32_t modo);
 logico_t acadorde_inserta(AcadOrde_t* conjunto, const char* cadena);
 AcadOrde_t* acadorde_copia(const AcadOrde_t* conjunto);
 void acadorde_destruye(AcadOrde_t** conjunto);
-uint32_t acadorde_num_elementos(const AcadOrde_t* conjunto);
-const char* acadorde_elemento(const AcadOrde_t* conjunto, uint32_t i);
-logico_t acadorde_existe(const AcadOrde_t* conjunto, const char* cadena);
+uint32_t acadorde_numelems(const AcadOrde_t* conjunto);
+const char* acadorde_get(const AcadOrde_t* conjunto, uint32_t i);
+// CIERTO when `cadena` is in the set; its position through `indice` when not
+// null (callers that only ask pass 0).
+logico_t acadorde_existe(const AcadOrde_t* conjunto, const char* cadena, uint32_t* indice);
 int32_t acadorde_modo(const AcadOrde_t* conjunto);
 // Adds every element of `otro` to `conjunto` (a merge: still sorted, no repeats).
 void acadorde_concatena(AcadOrde_t* conjunto, const AcadOrde_t* otro);

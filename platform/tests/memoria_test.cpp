@@ -69,7 +69,7 @@ const Caso kCasos[] = {
          AcadOrde_t* c = acadorde_crea(0);
          const std::string g = grande();
          limita_espacio();
-         return acadorde_inserta(c, g.c_str()) == FALSO && acadorde_num_elementos(c) == 0;
+         return acadorde_inserta(c, g.c_str()) == FALSO && acadorde_numelems(c) == 0;
      }},
     {"widetext", true, [] {
          const std::string g = grande();

@@ -57,8 +57,23 @@ TEST(Sortkit, PlainByteOrderWithoutRepeats) {
     AcadOrde_t* c = acadorde_crea(0);
     for (const char* s : {"b", "\xe9", "B", "a", "b", "0"}) acadorde_inserta(c, s);
     std::vector<std::string> r;
-    for (uint32_t i = 0; i < acadorde_num_elementos(c); ++i) r.emplace_back(acadorde_elemento(c, i));
+    for (uint32_t i = 0; i < acadorde_numelems(c); ++i) r.emplace_back(acadorde_get(c, i));
     EXPECT_EQ(r, (std::vector<std::string>{"0", "B", "a", "b", "\xe9"}));
+    // Membership, the position when asked for; a text absent or a prefix of one is not in it.
+    struct Caso {
+        const char* texto;
+        logico_t esta;
+        uint32_t indice;
+    } const casos[] = {{"0", CIERTO, 0}, {"b", CIERTO, 3}, {"\xe9", CIERTO, 4}, {"A", FALSO, 99},
+                       {"", FALSO, 99},  {"bb", FALSO, 99}, {"\xea", FALSO, 99}};
+    for (const auto& k : casos) {
+        EXPECT_EQ(acadorde_existe(c, k.texto, nullptr), k.esta) << k.texto;
+        uint32_t i = 99;
+        EXPECT_EQ(acadorde_existe(c, k.texto, &i), k.esta) << k.texto;
+        EXPECT_EQ(i, k.indice) << k.texto;
+    }
+    EXPECT_EQ(acadorde_existe(c, nullptr, nullptr), FALSO);
+    EXPECT_EQ(acadorde_existe(nullptr, "b", nullptr), FALSO);
     acadorde_destruye(&c);
     EXPECT_EQ(c, nullptr);
 }

@@ -10,7 +10,6 @@
 #include "quonstr/quonstr.h"
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
-#include "vectkit/vectkit.h"
 #include "widgetkit/widgetkit.h"
 
 #include <strings.h>
@@ -71,8 +70,8 @@ void fija(int ranura, AcadOrde_t* conjunto) {
     *kTodos[ranura] = conjunto;
     std::vector<std::string>& copia = s_copias[ranura];
     copia.clear();
-    uint32_t n = acadorde_num_elementos(conjunto);
-    for (uint32_t i = 0; i < n; ++i) copia.emplace_back(acadorde_elemento(conjunto, i));
+    uint32_t n = acadorde_numelems(conjunto);
+    for (uint32_t i = 0; i < n; ++i) copia.emplace_back(acadorde_get(conjunto, i));
 }
 
 const char* const kFontaneria[] = {"ASA", "ASB", "ASC", "ASD", "IFA", "IFC", "IFD",
@@ -135,15 +134,15 @@ AcadOrde_t* conjunto_frances(RegistroRecursos_t* registro, PartidaCodigoArbolEsp
     AcadOrde_t* conjunto = acadorde_crea(0);
     // Without a callback (reported already) or a registry the set stays empty.
     if (!funcion || !registro) return conjunto;
-    ArrCADENA_t* claves = resindex_nousar_codigos_comenzando_por(registro, "");
-    uint32_t n = arr_NumElemsCADENA(claves);
+    AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(registro, "");
+    uint32_t n = acadorde_numelems(claves);
     for (uint32_t k = 0; k < n; ++k) {
-        const char* clave = arr_GetCADENA(claves, k);
+        const char* clave = acadorde_get(claves, k);
         const char* codigo = funcion(resindex_nousar_get(registro, clave));
-        if (codigo && empieza_por_alguna(codigo, espanya) == CIERTO && acadorde_existe(conjunto, clave) == FALSO)
+        if (codigo && empieza_por_alguna(codigo, espanya) == CIERTO && acadorde_existe(conjunto, clave, nullptr) == FALSO)
             acadorde_inserta(conjunto, clave);
     }
-    arr_DestruyeCADENA(&claves);
+    acadorde_destruye(&claves);
     return conjunto;
 }
 

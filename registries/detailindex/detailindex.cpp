@@ -8,7 +8,7 @@
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
 #include "resindex/resindex.h"
-#include "vectkit/vectkit.h"
+#include "sortkit/sortkit.h"
 
 extern "C" {
 RegistroRecursos_t* plotcatalog_recursos_existentes_esp(void);
@@ -32,10 +32,10 @@ RegistroRecursos_t* s_contenido[2];
 void poda(RegistroRecursos_t* registro, Arbol arbol) {
     const char* const* prefijos = arbol == FRANCIA ? kPodaFrancia : kPodaEspanya;
     for (int i = 0; i < 7; ++i) {
-        ArrCADENA_t* claves = resindex_nousar_codigos_comenzando_por(registro, prefijos[i]);
-        uint32_t n = arr_NumElemsCADENA(claves);
-        for (uint32_t k = 0; k < n; ++k) resindex_nousar_destruye_recurso(registro, arr_GetCADENA(claves, k));
-        arr_DestruyeCADENA(&claves);
+        AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(registro, prefijos[i]);
+        uint32_t n = acadorde_numelems(claves);
+        for (uint32_t k = 0; k < n; ++k) resindex_nousar_destruye_recurso(registro, acadorde_get(claves, k));
+        acadorde_destruye(&claves);
     }
 }
 

@@ -134,8 +134,8 @@ TEST_F(CaboVerdeRegistros, CaboVerdeRegistriesAndTheSpanishCategories) {
     RegistroRecursos_t* f = caboverdeitems_partidas_fabricante_cabo_verde(mio);
     EXPECT_EQ(caboverdeprices_probe_ultimo_conjunto(), mio);
     EXPECT_EQ(resindex_probe_num_entradas(f), resindex_probe_num_entradas(a));
-    ASSERT_EQ(acadorde_num_elementos(mio), 1u);
-    EXPECT_STREQ(acadorde_elemento(mio, 0), "FAB");
+    ASSERT_EQ(acadorde_numelems(mio), 1u);
+    EXPECT_STREQ(acadorde_get(mio, 0), "FAB");
     acadorde_destruye(&mio);
     for (RegistroRecursos_t** r : {&a, &b, &f}) resindex_nousar_destruye(r);
     EXPECT_EQ(qnassert_probe_num_informes(), 0u);

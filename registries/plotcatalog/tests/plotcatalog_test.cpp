@@ -15,7 +15,7 @@
 #include "qntest.h"
 #include "qnassert/qnassert.h"
 #include "resindex/resindex.h"
-#include "vectkit/vectkit.h"
+#include "sortkit/sortkit.h"
 
 extern "C" {
 RegistroRecursos_t* plotcatalog_recursos_existentes_esp(void);
@@ -206,10 +206,10 @@ TEST_F(Plotcatalog, TwoCallsGiveTwoRegistriesWithEqualEntriesAndPrefixRemovals) 
         }
         uint32_t quitadas = 0;
         for (const char* p : c.prefijos) {
-            ArrCADENA_t* claves = resindex_nousar_codigos_comenzando_por(r, p);
-            for (uint32_t i = 0, n = arr_NumElemsCADENA(claves); i < n; ++i, ++quitadas)
-                resindex_nousar_destruye_recurso(r, arr_GetCADENA(claves, i));
-            arr_DestruyeCADENA(&claves);
+            AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(r, p);
+            for (uint32_t i = 0, n = acadorde_numelems(claves); i < n; ++i, ++quitadas)
+                resindex_nousar_destruye_recurso(r, acadorde_get(claves, i));
+            acadorde_destruye(&claves);
         }
         EXPECT_EQ(quitadas, c.quitadas);
         EXPECT_EQ(resindex_probe_num_entradas(r), b.size() - c.quitadas);
