@@ -4,6 +4,11 @@ delayed-import stubs of every accessor they call (one assembly file, one
 library record per drawing module) and a flat folder of links to the accessor
 headers they include, so that the parts are compiled with one include folder.
 
+For each callback i_crea_<entry> the stub file also names its accessor's stub
+i_crea_<entry>_directo: that is what the registry is given (include/resindex.h),
+so that a lookup jumps from the registry through the stub straight into the
+accessor.
+
 usage: gen_stubs.py --parts <folder> --tree <code folder> --stubs <file.s> --headers <folder>
 """
 import os
@@ -50,7 +55,14 @@ def main(argv):
                 if not e or accessor != entry + "_crea_variante_dgz":
                     raise QnError(f"{path}:{number}: a callback that calls no accessor of its entry")
                 modules.setdefault(e.group(1) + "_plotvar", []).append(accessor)
-    write_if_changed(a.stubs, stub_assembly(modules, "Delayed-import stubs of the drawing accessors"))
+    aliases = []
+    for accessors in modules.values():
+        for accessor in accessors:
+            alias = "i_crea_" + accessor[: -len("_crea_variante_dgz")] + "_directo"
+            aliases += [f"    .globl {alias}", f"    .hidden {alias}", f"    .type {alias}, @function",
+                        f"    .set {alias}, {accessor}"]
+    text = stub_assembly(modules, "Delayed-import stubs of the drawing accessors")
+    write_if_changed(a.stubs, text + "\n".join(aliases) + "\n")
     os.makedirs(a.headers, exist_ok=True)
     wanted = set()
     for name in includes:

@@ -1,14 +1,24 @@
-// The plumbing category test against the same 13 prefix comparisons alone, and
-// a cached registry request.
+// The plumbing category test against the same 13 prefix comparisons alone; the
+// Spanish drawing-content registry built, pruned and released through the
+// library against the plain build and destruction of the same registry; and a
+// cached registry request. The ratios are printed after the run.
 #include <benchmark/benchmark.h>
 #include <strings.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "detailindex.h"
+#include "exitlist/exitlist.h"
 #include "qnassert/qnassert.h"
 #include "quonmsgs/quonmsgs.h"
+#include "resindex/resindex.h"
+
+extern "C" {
+RegistroRecursos_t* plotcatalog_recursos_existentes_esp(void);
+}
 
 namespace {
 
@@ -59,6 +69,63 @@ void BM_PeticionEnCache(benchmark::State& state) {
 }
 BENCHMARK(BM_PeticionEnCache);
 
+// A request with nothing cached builds and prunes the registry; the exit list,
+// run at once, releases it and leaves the cache empty for the next round.
+void BM_ConstruyePodaYLibera(benchmark::State& state) {
+    msidioma_probe_pon_idioma(0);
+    exitlist_probe_ejecuta();
+    if (resindex_probe_num_entradas(detailindex_contenido_detalles_base_precios_existentes()) != 5350)
+        state.SkipWithError("the pruned registry does not hold 5,350 keys");
+    exitlist_probe_ejecuta();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(detailindex_contenido_detalles_base_precios_existentes());
+        exitlist_probe_ejecuta();
+    }
+}
+BENCHMARK(BM_ConstruyePodaYLibera);
+
+void BM_ConstruyeYDestruye(benchmark::State& state) {
+    for (auto _ : state) {
+        RegistroRecursos_t* r = plotcatalog_recursos_existentes_esp();
+        benchmark::DoNotOptimize(r);
+        resindex_nousar_destruye(&r);
+    }
+}
+BENCHMARK(BM_ConstruyeYDestruye);
+
+class Ratios : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) t_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void imprime() {
+        // The median of repeated runs where there are repetitions.
+        auto tiempo = [&](const std::string& n) {
+            auto m = t_.find(n + "_median");
+            return m != t_.end() ? m->second : t_.count(n) ? t_[n] : 0.0;
+        };
+        auto ratio = [&](const char* a, const char* b, double tope) {
+            const double ta = tiempo(a), tb = tiempo(b);
+            if (ta > 0 && tb > 0) std::printf("%s / %s = %.2f (goal <= %.2f)\n", a, b, ta / tb, tope);
+        };
+        ratio("BM_Categoria", "BM_Strncasecmp", 1.5);
+        ratio("BM_ConstruyePodaYLibera", "BM_ConstruyeYDestruye", 1.25);
+        if (const double t = tiempo("BM_PeticionEnCache"); t > 0)
+            std::printf("BM_PeticionEnCache = %.1f ns (goal <= 20 ns)\n", t);
+    }
+
+private:
+    std::map<std::string, double> t_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Ratios r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    r.imprime();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -109,10 +109,15 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     void imprime() {
+        // The median of repeated runs where there are repetitions.
+        auto tiempo = [&](const std::string& n) {
+            auto m = t_.find(n + "_median");
+            return m != t_.end() ? m->second : t_.count(n) ? t_[n] : 0.0;
+        };
         auto ratio = [&](const char* a, const char* b, double tope) {
-            if (!t_.count(a) || !t_.count(b) || t_[b] <= 0) return;
-            double x = t_[a] / t_[b];
-            std::printf("%s / %s = %.2f (goal <= %.1f)\n", a, b, x, tope);
+            const double ta = tiempo(a), tb = tiempo(b);
+            if (ta <= 0 || tb <= 0) return;
+            std::printf("%s / %s = %.2f (goal <= %.1f)\n", a, b, ta / tb, tope);
         };
         ratio("BM_registro_esp", "BM_unordered_map", 1.5);
         ratio("BM_get", "BM_find_y_llamada", 1.0);

@@ -21,7 +21,16 @@ void resindex_nousar_anyade_generado_const(struct RegistroRecursos_t *registro, 
 /* A registry of resources of type T. */
 #define resindex(T) struct RegistroRecursos_t
 #define resindex_crea_generado_const(T) resindex_nousar_crea_generado_const()
-#define resindex_anyade_generado_const(r, k, cb, T) resindex_nousar_anyade_generado_const((r), (k), (cb))
+/* The registry gets the accessor's delayed-import stub, named after the
+   callback in the stub file, which does what the callback does without the
+   callback's own jump; the callback is kept referenced (and then dropped as
+   unused by the optimiser). */
+#define resindex_anyade_generado_const(r, k, cb, T)                                            \
+    do {                                                                                         \
+        __attribute__((visibility("hidden"))) extern const struct FicheroMemoria_t *cb##_directo(void); \
+        (void)(cb);                                                                              \
+        resindex_nousar_anyade_generado_const((r), (k), cb##_directo);                           \
+    } while (0)
 
 #ifdef __cplusplus
 }
