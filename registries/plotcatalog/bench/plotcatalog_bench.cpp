@@ -1,8 +1,9 @@
 // The drawing registry against the plain containers: building and destroying
 // the Spanish registry against a reserved unordered_map of the same keys, a
 // warm lookup against find with a ready key plus the call, and a warm
-// accessor call against a function returning a static pointer. The ratios are
-// printed after the run.
+// accessor call against a function returning a static pointer, in the
+// benchmark itself and in a shared library (where every accessor lives). The
+// ratios are printed after the run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,8 +14,13 @@
 
 #include "resindex/resindex.h"
 
+struct Registro {
+    const unsigned char* b;
+    uint32_t n;
+};
 extern "C" {
 RegistroRecursos_t* plotcatalog_recursos_existentes_esp(void);
+const Registro* plotbench_estatico(void);
 }
 
 namespace {
@@ -73,10 +79,6 @@ void BM_find_y_llamada(benchmark::State& s) {
 }
 BENCHMARK(BM_find_y_llamada);
 
-struct Registro {
-    const unsigned char* b;
-    uint32_t n;
-};
 const Registro g_estatico = {nullptr, 0};
 __attribute__((noinline)) const Registro* estatico(void) { return &g_estatico; }
 
@@ -102,6 +104,15 @@ void BM_funcion_estatica(benchmark::State& s) {
 }
 BENCHMARK(BM_funcion_estatica);
 
+void BM_funcion_estatica_biblioteca(benchmark::State& s) {
+    const Registro* (*f)(void) = plotbench_estatico;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(f);
+        benchmark::DoNotOptimize(f());
+    }
+}
+BENCHMARK(BM_funcion_estatica_biblioteca);
+
 class Ratios : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -122,6 +133,7 @@ public:
         ratio("BM_registro_esp", "BM_unordered_map", 1.5);
         ratio("BM_get", "BM_find_y_llamada", 1.0);
         ratio("BM_accesor", "BM_funcion_estatica", 1.5);
+        ratio("BM_accesor", "BM_funcion_estatica_biblioteca", 1.5);
     }
 
 private:
