@@ -4,6 +4,7 @@
 
 #include "clauselines/clauselines.h"
 #include "common/qntypes.h"
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 #include "vectkit/vectkit.h"
 
@@ -30,12 +31,12 @@ ArrPunteroConTipo_t* parte(bool& hecha, ArrPunteroConTipo_t*& valor, CreaArrPunt
 }  // namespace
 
 QN_EXPORT Bpclausu_t* bpclausu_crea_generado(uint32_t* identidad_modulo, CreaArrPunteroConTipo_t fncptr_lista,
-                                             CreaArrPunteroConTipo_t fncptr_lineas) {
-    Bpclausu_t* c = qn_nuevo_bloque<Bpclausu_t>();
+                                             CreaArrPunteroConTipo_t fncptr_lineas) try {
+    Bpclausu_t* c = qnc::exige(qn_nuevo_bloque<Bpclausu_t>());
     *c = Bpclausu_t{identidad_modulo, fncptr_lista, fncptr_lineas, false, false, nullptr, nullptr};
     s_vivas.fetch_add(1, std::memory_order_relaxed);
     return c;
-}
+} QN_SIN_MEMORIA(Bpclausu_t*)
 
 QN_EXPORT void bpclausu_destruye_generado(void** clausula) {
     if (!clausula || !*clausula) return;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "common/qntypes.h"
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
 #include "vectkit/vectkit.h"
@@ -44,8 +45,8 @@ T* parte(bool& hecha, T*& valor, F crea) {
 }  // namespace
 
 QN_EXPORT Bplinea_t* bplinea_crea_generado(uint32_t tipo, uint32_t* identidad_modulo,
-                                           CreaBpverclau_t fncptr_verificacion) {
-    Bplinea_t* l = qn_nuevo_bloque<Bplinea_t>();
+                                           CreaBpverclau_t fncptr_verificacion) try {
+    Bplinea_t* l = qnc::exige(qn_nuevo_bloque<Bplinea_t>());
     l->tipo = tipo;
     l->identidad = identidad_modulo;
     l->crea_verificacion = fncptr_verificacion;
@@ -53,7 +54,7 @@ QN_EXPORT Bplinea_t* bplinea_crea_generado(uint32_t tipo, uint32_t* identidad_mo
     l->verificacion = nullptr;
     s_lineas.fetch_add(1, std::memory_order_relaxed);
     return l;
-}
+} QN_SIN_MEMORIA(Bplinea_t*)
 
 QN_EXPORT void bplinea_destruye_generado(void** linea) {
     if (!linea || !*linea) return;
@@ -66,13 +67,13 @@ QN_EXPORT void bplinea_destruye_generado(void** linea) {
 QN_EXPORT Bpverclau_t* bpverclau_crea_texto_generado(uint32_t* identidad_modulo,
                                                      CreaTextoClausula_t fncptr_comprobacion,
                                                      CreaTextoClausula_t fncptr_numero,
-                                                     CreaArrCADENA_t fncptr_rechazos) {
-    Bpverclau_t* v = qn_nuevo_bloque<Bpverclau_t>();
+                                                     CreaArrCADENA_t fncptr_rechazos) try {
+    Bpverclau_t* v = qnc::exige(qn_nuevo_bloque<Bpverclau_t>());
     *v = Bpverclau_t{identidad_modulo, fncptr_comprobacion, fncptr_numero, fncptr_rechazos,
                      false, false, false, nullptr, nullptr, nullptr};
     s_verificaciones.fetch_add(1, std::memory_order_relaxed);
     return v;
-}
+} QN_SIN_MEMORIA(Bpverclau_t*)
 
 QN_EXPORT void bpverclau_destruye_generado(Bpverclau_t** verificacion) {
     if (!verificacion || !*verificacion) return;

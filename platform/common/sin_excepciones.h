@@ -25,6 +25,20 @@ R memoria_agotada(const char* funcion) noexcept {
     if constexpr (!std::is_void_v<R>) return R{};
 }
 
+// The result of a call that allocates, or std::bad_alloc when it gave none: a
+// function called through C tells a failed allocation by its null result.
+template <typename T>
+T* exige(T* p) {
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+// std::bad_alloc unless `hecho`: an append called through C that ran out of
+// memory leaves its array as it was, so a count that did not grow tells it.
+inline void exige_hecho(bool hecho) {
+    if (!hecho) throw std::bad_alloc();
+}
+
 // Runs `cuerpo`; on a failed allocation reports it and returns R{} (null, zero, FALSO).
 template <typename R, typename F>
 R protege(const char* funcion, F&& cuerpo) {

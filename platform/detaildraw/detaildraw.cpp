@@ -1,10 +1,12 @@
 // Detail models and the drawing steps.
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/sin_excepciones.h"
 #include "detaildraw/detaildraw.h"
 #include "drawread/drawread.h"
 #include "quondocu/quondocu.h"
@@ -68,6 +70,24 @@ void variante(const DibujoDxf_t* dwg, DibujoDxf_t* out, const char* prefijo, uin
     marca(out, prefijo, "counts " + une(n, opciones) + " choices " + une(n, elegidas));
 }
 
+// Runs a drawing step; out of memory, the output keeps what it held before.
+template <typename F>
+void paso(DibujoDxf_t* out, F cuerpo) {
+    const size_t capas = out ? out->capas.size() : 0, entidades = out ? out->entidades.size() : 0;
+    qnc::Guarda deshace([&] {
+        out->capas.resize(capas);
+        out->entidades.resize(entidades);
+    });
+    if (!out) deshace.suelta();
+    cuerpo();
+    deshace.suelta();
+}
+
+// Writes the lines, all made before the first is written.
+void escribe(FicheroTexto_t* f, const std::vector<std::string>& lineas) {
+    for (const std::string& l : lineas) ctxt_escr_string(f, l.c_str());
+}
+
 bool bandera(const std::string& s, logico_t* v) {
     if (s != "0" && s != "1") return false;
     *v = s == "1" ? CIERTO : FALSO;
@@ -76,7 +96,7 @@ bool bandera(const std::string& s, logico_t* v) {
 
 }  // namespace
 
-QN_EXPORT ModeloDetalle_t* detaildraw_lee_fichero(const char* path, char** error) {
+QN_EXPORT ModeloDetalle_t* detaildraw_lee_fichero(const char* path, char** error) try {
     if (error) *error = nullptr;
     FILE* f = path ? std::fopen(path, "rb") : nullptr;
     if (!f) {
@@ -84,11 +104,14 @@ QN_EXPORT ModeloDetalle_t* detaildraw_lee_fichero(const char* path, char** error
         return nullptr;
     }
     std::string texto;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && texto.size() < (1u << 20)) texto.append(buf, n);
-    std::fclose(f);
+    {
+        qnc::Guarda cierra([&] { std::fclose(f); });
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && texto.size() < (1u << 20)) texto.append(buf, n);
+    }
     auto* m = new ModeloDetalle_t;
+    qnc::Guarda borra([&] { delete m; });
     std::istringstream in(texto);
     std::string linea;
     bool cabecera = false, codigo = false, cuentas = false, flags = false;
@@ -128,13 +151,13 @@ QN_EXPORT ModeloDetalle_t* detaildraw_lee_fichero(const char* path, char** error
     }
     if (fallo.empty() && !(cabecera && codigo && cuentas && flags)) fallo = "incomplete detail model";
     if (!fallo.empty()) {
-        delete m;
         pon_error(error, std::string(path) + ": " + fallo);
         return nullptr;
     }
+    borra.suelta();
     ++s_vivos;
     return m;
-}
+} QN_SIN_MEMORIA(ModeloDetalle_t*)
 
 QN_EXPORT void detaildraw_destruye(void** m) {
     if (!m || !*m) return;
@@ -152,107 +175,117 @@ QN_EXPORT void detaildraw_dame_info_generacion(const ModeloDetalle_t* m, const D
     if (c) *c = m ? m->flags[2] : FALSO;
 }
 
-QN_EXPORT void detaildraw_genera_lineas_y_sombras(const DibujoDxf_t* dwg, DibujoDxf_t* out) {
-    copia(dwg, out, "before");
-    marca(out, "lineas_y_sombras");
-}
-QN_EXPORT void detaildraw_genera_lineas_sombras_recortes_arriba(const DibujoDxf_t* dwg, DibujoDxf_t* out) {
-    copia(dwg, out, "after");
-    marca(out, "lineas_sombras_recortes_arriba");
-}
-QN_EXPORT void detaildraw_genera_notas(const DibujoDxf_t* dwg, DibujoDxf_t* out) {
-    copia(dwg, out, "note");
-    marca(out, "notas");
-}
+QN_EXPORT void detaildraw_genera_lineas_y_sombras(const DibujoDxf_t* dwg, DibujoDxf_t* out) try {
+    paso(out, [&] {
+        copia(dwg, out, "before");
+        marca(out, "lineas_y_sombras");
+    });
+} QN_SIN_MEMORIA(void)
+QN_EXPORT void detaildraw_genera_lineas_sombras_recortes_arriba(const DibujoDxf_t* dwg, DibujoDxf_t* out) try {
+    paso(out, [&] {
+        copia(dwg, out, "after");
+        marca(out, "lineas_sombras_recortes_arriba");
+    });
+} QN_SIN_MEMORIA(void)
+QN_EXPORT void detaildraw_genera_notas(const DibujoDxf_t* dwg, DibujoDxf_t* out) try {
+    paso(out, [&] {
+        copia(dwg, out, "note");
+        marca(out, "notas");
+    });
+} QN_SIN_MEMORIA(void)
 QN_EXPORT void detaildraw_genera_solo_variante(const ModeloDetalle_t*, uint32_t n, const uint32_t* o,
-                                               const uint32_t* e, const DibujoDxf_t* dwg, DibujoDxf_t* out) {
-    variante(dwg, out, "variant", n, o, e);
-}
+                                               const uint32_t* e, const DibujoDxf_t* dwg, DibujoDxf_t* out) try {
+    paso(out, [&] { variante(dwg, out, "variant", n, o, e); });
+} QN_SIN_MEMORIA(void)
 QN_EXPORT void detaildraw_genera_solo_variante_notas(const ModeloDetalle_t*, uint32_t n, const uint32_t* o,
-                                                     const uint32_t* e, const DibujoDxf_t* dwg, DibujoDxf_t* out) {
-    variante(dwg, out, "variant_note", n, o, e);
-}
+                                                     const uint32_t* e, const DibujoDxf_t* dwg, DibujoDxf_t* out) try {
+    paso(out, [&] { variante(dwg, out, "variant_note", n, o, e); });
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT void detaildraw_anyade_includes(const ModeloDetalle_t*, ArrCADENA_t* includes) {
     const char* n = "detailshape.h";
     for (uint32_t i = 0, k = arr_NumElemsCADENA(includes); i < k; ++i)
-        if (std::string(arr_GetCADENA(includes, i)) == n) return;
+        if (std::strcmp(arr_GetCADENA(includes, i), n) == 0) return;
     arr_AppendCADENA(includes, n);
 }
 
 QN_EXPORT void detaildraw_genera_llamada_defines_desde_datos(FicheroTexto_t* f, const ModeloDetalle_t* m,
-                                                             const char* prefijo) {
+                                                             const char* prefijo) try {
     if (!m) return;
     std::string p = prefijo ? prefijo : "";
-    for (size_t i = 0; i < m->opciones.size(); ++i) {
-        std::string l = "/* " + p + "_PARAMETRO_" + std::to_string(i + 1) + " */";
-        ctxt_escr_string(f, l.c_str());
-    }
-}
+    std::vector<std::string> lineas;
+    for (size_t i = 0; i < m->opciones.size(); ++i)
+        lineas.push_back("/* " + p + "_PARAMETRO_" + std::to_string(i + 1) + " */");
+    escribe(f, lineas);
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void detaildraw_genera_c(FicheroTexto_t* f, const ModeloDetalle_t* m, const char* nombre) {
+QN_EXPORT void detaildraw_genera_c(FicheroTexto_t* f, const ModeloDetalle_t* m, const char* nombre) try {
     if (!m || !nombre) return;
     std::string s = "const char *" + std::string(nombre) + "(void) { return \"" + m->codigo + " " +
                     une(static_cast<uint32_t>(m->opciones.size()), m->opciones.data()) + "\"; }";
     ctxt_escr_string(f, s.c_str());
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void detaildraw_genera_h(FicheroTexto_t* f, const char* nombre) {
+QN_EXPORT void detaildraw_genera_h(FicheroTexto_t* f, const char* nombre) try {
     if (!nombre) return;
     ctxt_escr_string(f, ("const char *" + std::string(nombre) + "(void);").c_str());
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT void detaildraw_genera_definicion_defines_desde_datos(FicheroTexto_t* f, const ModeloDetalle_t* m,
-                                                                const char* prefijo) {
+                                                                const char* prefijo) try {
     if (!m) return;
     std::string p = prefijo ? prefijo : "";
-    for (size_t i = 0; i < m->opciones.size(); ++i) {
-        std::string l = "#define " + p + "_PARAMETRO_" + std::to_string(i + 1) + " " + std::to_string(m->opciones[i]);
-        ctxt_escr_string(f, l.c_str());
-    }
-}
+    std::vector<std::string> lineas;
+    for (size_t i = 0; i < m->opciones.size(); ++i)
+        lineas.push_back("#define " + p + "_PARAMETRO_" + std::to_string(i + 1) + " " + std::to_string(m->opciones[i]));
+    escribe(f, lineas);
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void detaildraw_genera_llamada_defines_desde_dwg(FicheroTexto_t* f, const DibujoDxf_t* d, const char* prefijo) {
+QN_EXPORT void detaildraw_genera_llamada_defines_desde_dwg(FicheroTexto_t* f, const DibujoDxf_t* d, const char* prefijo) try {
     if (!d) return;
-    for (const auto& c : d->capas) ctxt_escr_string(f, ("/* " + std::string(prefijo ? prefijo : "") + "_" + c.nombre + " */").c_str());
-}
+    std::vector<std::string> lineas;
+    for (const auto& c : d->capas) lineas.push_back("/* " + std::string(prefijo ? prefijo : "") + "_" + c.nombre + " */");
+    escribe(f, lineas);
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT void detaildraw_genera_definicion_defines_desde_dwg(FicheroTexto_t* f, const DibujoDxf_t* d,
-                                                              const char* prefijo) {
+                                                              const char* prefijo) try {
     if (!d) return;
+    std::vector<std::string> lineas;
     for (const auto& c : d->capas)
-        ctxt_escr_string(f, ("#define " + std::string(prefijo ? prefijo : "") + "_" + c.nombre + " \"" + c.nombre + "\"").c_str());
-}
+        lineas.push_back("#define " + std::string(prefijo ? prefijo : "") + "_" + c.nombre + " \"" + c.nombre + "\"");
+    escribe(f, lineas);
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT char* detaildraw_llamada_detalle_constructivo(const ModeloDetalle_t*, const char* codigo, uint32_t n,
-                                                        const uint32_t* o, const uint32_t* e) {
+                                                        const uint32_t* o, const uint32_t* e) try {
     std::string s = std::string(codigo ? codigo : "") + "_estructura_detalle(" + une(n, o) + ";" + une(n, e) + ")";
     return cad_copia_cadena(s.c_str());
-}
+} QN_SIN_MEMORIA(char*)
 
 QN_EXPORT char* detaildraw_llamada_detalle_constructivo_de_test(const ModeloDetalle_t* m, const char* codigo,
-                                                                uint32_t n, const uint32_t* o, const uint32_t* e) {
+                                                                uint32_t n, const uint32_t* o, const uint32_t* e) try {
     if (!codigo) return nullptr;
     std::string s = std::string(m ? "" : "/* no structure */ ") + "test_" + codigo + "_estructura_detalle(" +
                     une(n, o) + ";" + une(n, e) + ")";
     return cad_copia_cadena(s.c_str());
-}
+} QN_SIN_MEMORIA(char*)
 
 QN_EXPORT void detaildraw_append_listado_variante_generada(const ModeloDetalle_t*, uint32_t n, const uint32_t* o,
                                                            const uint32_t* e, const DxfDatos_t* dgz, double ex,
-                                                           double ey, ObjetoTexto_t* t) {
+                                                           double ey, ObjetoTexto_t* t) try {
     size_t num = dgz && dgz->dibujo ? dgz->dibujo->entidades.size() : 0;
     char esc[64];
     std::snprintf(esc, sizeof esc, " %g %g", ex, ey);
     std::string s = " counts " + une(n, o) + " choices " + une(n, e) + ": " + std::to_string(num) + " entities" + esc;
     docuobj_anade_texto(t, s.c_str());
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT void detaildraw_append_listado_variante_generada_erronea(const ModeloDetalle_t*, uint32_t n,
                                                                    const uint32_t* o, const uint32_t* e,
-                                                                   const char* error, ObjetoTexto_t* t) {
+                                                                   const char* error, ObjetoTexto_t* t) try {
     std::string s = " counts " + une(n, o) + " choices " + une(n, e) + ": " + (error ? error : "");
     docuobj_anade_texto(t, s.c_str());
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT int64_t detaildraw_probe_modelos_vivos(void) { return s_vivos.load(); }

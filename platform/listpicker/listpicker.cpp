@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
 #include "vectkit/vectkit.h"
@@ -71,23 +72,27 @@ struct Construido {
 }  // namespace
 
 QN_EXPORT ListpickerSelector_t* listpicker_nousar_crea_selector_con_dato(const char* titulo, uint32_t con_dato,
-                                                                          const char* tipo_dato, uint32_t opciones) {
-    auto* s = nuevo<ListpickerSelector_t>();
-    if (!s) return nullptr;
+                                                                          const char* tipo_dato, uint32_t opciones) try {
+    auto* s = qnc::exige(nuevo<ListpickerSelector_t>());
+    qnc::Guarda borra([&] { destruye_selector(&s); });
     s->titulo = titulo ? titulo : "";
     s->tipo_dato = tipo_dato ? tipo_dato : "";
     s->con_dato = con_dato;
     s->opciones = opciones;
+    borra.suelta();
     return s;
-}
+} QN_SIN_MEMORIA(ListpickerSelector_t*)
 
 QN_EXPORT void listpicker_nousar_append(ListpickerSelector_t* s, const char* codigo, const char* nombre, uint32_t a,
                                         uint32_t b, uint32_t c, uint32_t d, uint32_t e, CreaDatoSelector_t crea_dato,
-                                        const char* tipo_dato) {
+                                        const char* tipo_dato) try {
     if (!s) return;
-    s->entradas.push_back({codigo ? codigo : "", nombre ? nombre : "", tipo_dato ? tipo_dato : "",
-                           crea_dato ? crea_dato() : nullptr, {a, b, c, d, e}});
-}
+    // The entry's data is the selector's once the entry is in; until then, ours.
+    void* dato = crea_dato ? crea_dato() : nullptr;
+    qnc::Guarda borra([&] { qn_libera(&dato); });
+    s->entradas.push_back({codigo ? codigo : "", nombre ? nombre : "", tipo_dato ? tipo_dato : "", dato, {a, b, c, d, e}});
+    borra.suelta();
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT logico_t listpicker_existe_seleccion(CreaSelector_t crea, const ArrCADENA_t* termino) {
     Construido c(crea, termino);
@@ -98,10 +103,11 @@ QN_EXPORT logico_t listpicker_existe_seleccion(CreaSelector_t crea, const ArrCAD
     return CIERTO;
 }
 
-QN_EXPORT ListpickerPanel_t* listpicker_panel_selector_como_lista(CreaSelector_t crea, const ArrCADENA_t* termino) {
+QN_EXPORT ListpickerPanel_t* listpicker_panel_selector_como_lista(CreaSelector_t crea, const ArrCADENA_t* termino) try {
     Construido c(crea, termino);
-    auto* p = nuevo<ListpickerPanel_t>();
-    if (!p || !c.s) return p;
+    auto* p = qnc::exige(nuevo<ListpickerPanel_t>());
+    if (!c.s) return p;
+    qnc::Guarda borra([&] { libera(&p); });
     p->titulo = c.s->titulo;
     for (const auto& e : c.s->entradas) {
         bool elegida = false;
@@ -110,16 +116,23 @@ QN_EXPORT ListpickerPanel_t* listpicker_panel_selector_como_lista(CreaSelector_t
         p->nombres.push_back(e.nombre);
         p->elegidas.push_back(elegida);
     }
+    borra.suelta();
     return p;
-}
+} QN_SIN_MEMORIA(ListpickerPanel_t*)
 
-QN_EXPORT ArrCADENA_t* listpicker_textos_seleccion(CreaSelector_t crea, const ArrCADENA_t* termino) {
+QN_EXPORT ArrCADENA_t* listpicker_textos_seleccion(CreaSelector_t crea, const ArrCADENA_t* termino) try {
     Construido c(crea, termino);
-    ArrCADENA_t* textos = arr_CreaCADENA(0);
+    ArrCADENA_t* textos = qnc::exige(arr_CreaCADENA(0));
+    qnc::Guarda borra([&] { arr_DestruyeCADENA(&textos); });
+    uint32_t num = 0;
     for (uint32_t i = 0; i < arr_NumElemsCADENA(termino); ++i)
-        if (const auto* e = busca(c.s, arr_GetCADENA(termino, i))) arr_AppendCADENA(textos, e->nombre.c_str());
+        if (const auto* e = busca(c.s, arr_GetCADENA(termino, i))) {
+            arr_AppendCADENA(textos, e->nombre.c_str());
+            qnc::exige_hecho(arr_NumElemsCADENA(textos) == ++num);
+        }
+    borra.suelta();
     return textos;
-}
+} QN_SIN_MEMORIA(ArrCADENA_t*)
 
 QN_EXPORT ListpickerSelector_t* listpicker_probe_crea(CreaSelector_t crea) { return crea ? crea() : nullptr; }
 

@@ -3,6 +3,7 @@
 // kind 3, its function index, its codes and its children, depth first.
 #include <cstring>
 
+#include "common/sin_excepciones.h"
 #include "pickcore/pickcore.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
@@ -103,8 +104,7 @@ Arboles_t* crea_bloque(uint32_t raices, uint32_t quedan, Lectura& r) {
     r.max_codigos = quedan / kTextoMinimo;
     size_t tam = sizeof(Arboles_t) + sizeof(NodoArbol_t) * r.max_nodos + sizeof(char*) * r.max_codigos +
                  sizeof(uint32_t) * (static_cast<size_t>(raices) + r.max_hijos);
-    auto* bloque = static_cast<unsigned char*>(nousar_spy_malloc(tam, nullptr, 0));
-    if (!bloque) return nullptr;
+    auto* bloque = static_cast<unsigned char*>(qnc::exige(nousar_spy_malloc(tam, nullptr, 0)));
     auto* a = reinterpret_cast<Arboles_t*>(bloque);
     *a = Arboles_t{};
     // Pointers first, then the 4-byte records: each array stays aligned.
@@ -127,15 +127,11 @@ Arboles_t* lee(Lectura& r) {
     if (cabecera_1 != 0 || cabecera_2 != 0) return falla(102, "byte de cabecera distinto de 0"), nullptr;
     char* etiqueta = lee_texto(r, 103);
     if (!etiqueta) return nullptr;
-    if (num_raices > quedan(r) / kNodoMinimo) {
-        quonstr_destruye(&etiqueta);
+    qnc::Guarda libera([&] { quonstr_destruye(&etiqueta); });
+    if (num_raices > quedan(r) / kNodoMinimo)
         return falla(105, "cuenta de nodos ra\355z mayor que los bytes restantes"), nullptr;
-    }
     r.arboles = crea_bloque(num_raices, quedan(r), r);
-    if (!r.arboles) {
-        quonstr_destruye(&etiqueta);
-        return nullptr;
-    }
+    libera.suelta();
     r.arboles->etiqueta = etiqueta;
     bool ok = true;
     for (uint32_t i = 0; ok && i < num_raices; ++i) {
@@ -149,22 +145,25 @@ Arboles_t* lee(Lectura& r) {
 
 }  // namespace
 
-QN_EXPORT Arboles_t* arboles_crea_generado(FnFicheroMemoria_t registro) {
+QN_EXPORT Arboles_t* arboles_crea_generado(FnFicheroMemoria_t registro) try {
     const FicheroMemoria_t* f = registro ? registro() : nullptr;
     if (!f || (!f->bitsArchivo && f->longitud != 0)) {
         falla(100, "sin registro del blob");
         return nullptr;
     }
-    Lectura r{quonsave_fichmem_para_lectura(f), nullptr, 0, 0, 0, f->longitud};
-    Arboles_t* a = lee(r);
-    quonsave_cierra_fichmem_para_lectura(&r.lector);
+    Lectura r{qnc::exige(quonsave_fichmem_para_lectura(f)), nullptr, 0, 0, 0, f->longitud};
+    Arboles_t* a = nullptr;
+    {
+        qnc::Guarda cierra([&] { quonsave_cierra_fichmem_para_lectura(&r.lector); });
+        a = lee(r);
+    }
     if (a) {
         a->registro = f;
         a->bits = f->bitsArchivo;
         a->longitud = f->longitud;
     }
     return a;
-}
+} QN_SIN_MEMORIA(Arboles_t*)
 
 QN_EXPORT void arboles_destruye(Arboles_t** arboles) {
     if (!arboles || !*arboles) return;
@@ -188,10 +187,11 @@ void escribe_nodo(EscritorQuonsave_t* e, const Arboles_t& a, uint32_t n) {
 
 }  // namespace
 
-QN_EXPORT uint8_t* arboles_probe_codifica(const Arboles_t* a, uint32_t* longitud) {
+QN_EXPORT uint8_t* arboles_probe_codifica(const Arboles_t* a, uint32_t* longitud) try {
     if (longitud) *longitud = 0;
     if (!a) return nullptr;
-    EscritorQuonsave_t* e = quonsave_fichmem_para_escritura();
+    EscritorQuonsave_t* e = qnc::exige(quonsave_fichmem_para_escritura());
+    qnc::Guarda cierra([&] { quonsave_cierra_fichmem_para_escritura(&e); });
     quonsave_escribe_uchar(e, 0);
     quonsave_escribe_ulong(e, a->num_raices);
     quonsave_escribe_uchar(e, 0);
@@ -199,9 +199,8 @@ QN_EXPORT uint8_t* arboles_probe_codifica(const Arboles_t* a, uint32_t* longitud
     for (uint32_t i = 0; i < a->num_raices; ++i) escribe_nodo(e, *a, a->raices[i]);
     uint32_t n = 0;
     const uint8_t* bytes = quonsave_fichmem_escrito(e, &n);
-    auto* copia = static_cast<uint8_t*>(nousar_spy_malloc(n ? n : 1, nullptr, 0));
+    auto* copia = static_cast<uint8_t*>(qnc::exige(nousar_spy_malloc(n ? n : 1, nullptr, 0)));
     if (n) std::memcpy(copia, bytes, n);
-    quonsave_cierra_fichmem_para_escritura(&e);
     if (longitud) *longitud = n;
     return copia;
-}
+} QN_SIN_MEMORIA(uint8_t*)

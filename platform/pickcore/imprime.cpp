@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/cp1252.h"
+#include "common/sin_excepciones.h"
 #include "keymap/keymap.h"
 #include "layoutkit/layoutkit.h"
 #include "namexlate/namexlate.h"
@@ -114,10 +115,12 @@ void uso(Salida& o, int sangria, const Selusado_t* u) {
 
 void variables(Salida& o, const char* clave, FnPunteros_t f) {
     ArrPunteroConTipo_t* a = f ? f() : nullptr;
+    qnc::Guarda libera([&] {
+        arr_DestruyePunteroConTipo(&a, [](void** p) { pickfunc_destruye(reinterpret_cast<Pickfunc_t**>(p)); });
+    });
     lista<Pickfunc_t>(o, 0, clave, a, [&](const Pickfunc_t* v, int s) {
         o.linea(s, v ? "variable " + texto(v->nombre) + " " + n(v->tipo) + " " + texto(v->definicion) : "null");
     });
-    arr_DestruyePunteroConTipo(&a, [](void** p) { pickfunc_destruye(reinterpret_cast<Pickfunc_t**>(p)); });
 }
 
 std::string aspecto(const Selaspec_t* a) {
@@ -191,7 +194,7 @@ std::string palabra(const void* p) { return p ? "no null" : "null"; }
 
 }  // namespace
 
-QN_EXPORT char* pickcore_probe_imprime(const Selector_t* sel) {
+QN_EXPORT char* pickcore_probe_imprime(const Selector_t* sel) try {
     Salida o;
     if (!sel) {
         o.linea(0, "selector null");
@@ -199,36 +202,36 @@ QN_EXPORT char* pickcore_probe_imprime(const Selector_t* sel) {
         o.linea(0, "selector " + texto(sel->titulo));
         o.linea(0, "modo " + n(sel->modo));
         if (Keymap_t* k = sel->presentaciones ? sel->presentaciones() : nullptr) {
+            qnc::Guarda libera([&] { keymap_destruye(&k); });
             bool funciones = k->destruye && k->copia;
             o.linea(0, "presentaciones " + n(k->num_elementos) + (funciones ? " con funciones" : " sin funciones"));
-            keymap_destruye(&k);
         } else {
             o.linea(0, "presentaciones null");
         }
         o.linea(0, "disposicion");
         {
             void* d = sel->disposicion ? sel->disposicion() : nullptr;
+            qnc::Guarda libera([&] { pnsubdiv_destruye(&d); });
             division(o, 1, static_cast<const Pnsubdiv_t*>(d));
-            pnsubdiv_destruye(&d);
         }
         {
             ArrPunteroConTipo_t* a = sel->unidades ? sel->unidades() : nullptr;
+            qnc::Guarda libera([&] { arr_DestruyePunteroConTipo(&a, selvauni_destruye); });
             lista<Selvauni_t>(o, 0, "unidades", a, [&](const Selvauni_t* u, int s) {
                 if (!u) return o.linea(s, "null");
                 o.linea(s, "unidad " + texto(u->nombre));
                 uso(o, s + 1, u->uso);
             });
-            arr_DestruyePunteroConTipo(&a, selvauni_destruye);
         }
         {
             ArrCADENA_t* a = sel->parametros ? sel->parametros() : nullptr;
+            qnc::Guarda libera([&] { arr_DestruyeCADENA(&a); });
             o.linea(0, "parametros " + cadenas(a));
-            arr_DestruyeCADENA(&a);
         }
         {
             ArrPunteroConTipo_t* a = sel->usos ? sel->usos() : nullptr;
+            qnc::Guarda libera([&] { arr_DestruyePunteroConTipo(&a, selusado_destruye); });
             lista<Selusado_t>(o, 0, "usos", a, [&](const Selusado_t* u, int s) { uso(o, s, u); });
-            arr_DestruyePunteroConTipo(&a, selusado_destruye);
         }
         variables(o, "codigos", sel->codigos);
         variables(o, "textos", sel->textos);
@@ -237,15 +240,16 @@ QN_EXPORT char* pickcore_probe_imprime(const Selector_t* sel) {
                        palabra(sel->palabra_14) + " " + palabra(sel->palabra_16));
         {
             ArrPunteroConTipo_t* a = sel->dos_numeros ? sel->dos_numeros() : nullptr;
+            qnc::Guarda libera([&] { arr_DestruyePunteroConTipo(&a, self2dbl_destruye); });
             lista<Self2dbl_t>(o, 0, "dos_numeros", a, [&](const Self2dbl_t* v, int s) {
                 o.linea(s, v ? "variable " + texto(v->nombre) + " " + n(v->enteros[0]) + " " + n(v->enteros[1]) +
                                    " " + reales(v->valores)
                              : "null");
             });
-            arr_DestruyePunteroConTipo(&a, self2dbl_destruye);
         }
         {
             ArrPunteroConTipo_t* a = sel->curvas ? sel->curvas() : nullptr;
+            qnc::Guarda libera([&] { arr_DestruyePunteroConTipo(&a, selfncal_destruye); });
             lista<Selfncal_t>(o, 0, "curvas", a, [&](const Selfncal_t* v, int s) {
                 if (!v) return o.linea(s, "null");
                 std::string l = "curva " + texto(v->nombre) + " " + texto(v->nivel) + " " + n(v->palabra_3) + " " +
@@ -257,15 +261,15 @@ QN_EXPORT char* pickcore_probe_imprime(const Selector_t* sel) {
                 }
                 o.linea(s, l);
             });
-            arr_DestruyePunteroConTipo(&a, selfncal_destruye);
         }
         {
             ArrPunteroConTipo_t* a = sel->niveles ? sel->niveles() : nullptr;
+            qnc::Guarda libera([&] { arr_DestruyePunteroConTipo(&a, selnivel_destruye); });
             lista<Selnivel_t>(o, 0, "niveles", a, [&](const Selnivel_t* v, int s) { nivel(o, s, v); });
-            arr_DestruyePunteroConTipo(&a, selnivel_destruye);
         }
         {
             Arboles_t* a = sel->arboles ? sel->arboles() : nullptr;
+            qnc::Guarda libera([&] { arboles_destruye(&a); });
             if (!a) {
                 o.linea(0, "arboles null");
             } else {
@@ -273,10 +277,9 @@ QN_EXPORT char* pickcore_probe_imprime(const Selector_t* sel) {
                                n(a->num_raices));
                 for (uint32_t i = 0; i < a->num_raices; ++i) nodo(o, 1, *a, a->raices[i]);
             }
-            arboles_destruye(&a);
         }
     }
-    char* r = static_cast<char*>(nousar_spy_malloc(o.s.size() + 1, nullptr, 0));
+    char* r = static_cast<char*>(qnc::exige(nousar_spy_malloc(o.s.size() + 1, nullptr, 0)));
     std::memcpy(r, o.s.c_str(), o.s.size() + 1);
     return r;
-}
+} QN_SIN_MEMORIA(char*)

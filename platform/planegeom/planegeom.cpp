@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 
 struct Cnt2D_t {
@@ -12,8 +13,17 @@ struct Cnt2D_t {
 namespace {
 
 Cnt2D_t* crea() {
-    void* p = nousar_spy_malloc(sizeof(Cnt2D_t), nullptr, 0);
-    return p ? new (p) Cnt2D_t() : nullptr;
+    return new (qnc::exige(nousar_spy_malloc(sizeof(Cnt2D_t), nullptr, 0))) Cnt2D_t();
+}
+
+// A new contour filled by `llena`; out of memory, none.
+template <typename F>
+Cnt2D_t* crea_con(F llena) {
+    Cnt2D_t* c = crea();
+    qnc::Guarda borra([&] { Cnt2D_Destruye(&c); });
+    llena(c);
+    borra.suelta();
+    return c;
 }
 
 std::vector<Punto2D_t> puntos_de(const ArrPunto2D_t* arr) {
@@ -36,27 +46,21 @@ double area(const std::vector<Punto2D_t>& p) {
 
 }  // namespace
 
-QN_EXPORT Cnt2D_t* Cnt2D_CreaVacio(void) { return crea(); }
+QN_EXPORT Cnt2D_t* Cnt2D_CreaVacio(void) try { return crea(); } QN_SIN_MEMORIA(Cnt2D_t*)
 
-QN_EXPORT Cnt2D_t* Cnt2D_CrearAPartirArrayPuntos2D(const ArrPunto2D_t* puntos) {
-    Cnt2D_t* c = crea();
-    if (c) c->poligonos.push_back(puntos_de(puntos));
-    return c;
-}
+QN_EXPORT Cnt2D_t* Cnt2D_CrearAPartirArrayPuntos2D(const ArrPunto2D_t* puntos) try {
+    return crea_con([&](Cnt2D_t* c) { c->poligonos.push_back(puntos_de(puntos)); });
+} QN_SIN_MEMORIA(Cnt2D_t*)
 
 QN_EXPORT Cnt2D_t* Cnt2D_crea_contorno_rectangular(double x1, double y1, double x2, double y2, double x3, double y3,
-                                                   double x4, double y4) {
-    Cnt2D_t* c = crea();
-    if (c) c->poligonos.push_back({{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}});
-    return c;
-}
+                                                   double x4, double y4) try {
+    return crea_con([&](Cnt2D_t* c) { c->poligonos.push_back({{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}); });
+} QN_SIN_MEMORIA(Cnt2D_t*)
 
-QN_EXPORT Cnt2D_t* Cnt2D_Copia(const Cnt2D_t* contorno) {
+QN_EXPORT Cnt2D_t* Cnt2D_Copia(const Cnt2D_t* contorno) try {
     if (!contorno) return nullptr;
-    Cnt2D_t* c = crea();
-    if (c) c->poligonos = contorno->poligonos;
-    return c;
-}
+    return crea_con([&](Cnt2D_t* c) { c->poligonos = contorno->poligonos; });
+} QN_SIN_MEMORIA(Cnt2D_t*)
 
 QN_EXPORT void Cnt2D_Destruye(Cnt2D_t** contorno) {
     if (!contorno || !*contorno) return;
@@ -64,9 +68,9 @@ QN_EXPORT void Cnt2D_Destruye(Cnt2D_t** contorno) {
     qn_libera(contorno);
 }
 
-QN_EXPORT void Cnt2D_AppendPoligono(Cnt2D_t* contorno, const ArrPunto2D_t* puntos) {
+QN_EXPORT void Cnt2D_AppendPoligono(Cnt2D_t* contorno, const ArrPunto2D_t* puntos) try {
     if (contorno) contorno->poligonos.push_back(puntos_de(puntos));
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT uint32_t Cnt2D_GetNumPoligonos(const Cnt2D_t* contorno) {
     return contorno ? static_cast<uint32_t>(contorno->poligonos.size()) : 0;
@@ -81,12 +85,18 @@ QN_EXPORT Punto2D_t Cnt2D_GetPuntoPoligono(const Cnt2D_t* contorno, uint32_t i, 
     return contorno->poligonos[i][j];
 }
 
-QN_EXPORT ArrPunto2D_t* Cnt2D_CopiaPoligono(const Cnt2D_t* contorno, uint32_t i) {
-    ArrPunto2D_t* r = arr_CreaPunto2D(0);
-    if (contorno && i < contorno->poligonos.size())
-        for (const Punto2D_t& p : contorno->poligonos[i]) arr_AppendPunto2D(r, p.x, p.y);
+QN_EXPORT ArrPunto2D_t* Cnt2D_CopiaPoligono(const Cnt2D_t* contorno, uint32_t i) try {
+    ArrPunto2D_t* r = qnc::exige(arr_CreaPunto2D(0));
+    if (!contorno || i >= contorno->poligonos.size()) return r;
+    qnc::Guarda borra([&] { arr_DestruyePunto2D(&r); });
+    uint32_t num = 0;
+    for (const Punto2D_t& p : contorno->poligonos[i]) {
+        arr_AppendPunto2D(r, p.x, p.y);
+        qnc::exige_hecho(arr_NumElemsPunto2D(r) == ++num);
+    }
+    borra.suelta();
     return r;
-}
+} QN_SIN_MEMORIA(ArrPunto2D_t*)
 
 QN_EXPORT double Cnt2D_GetAreaPoligono(const Cnt2D_t* contorno, uint32_t i) {
     return contorno && i < contorno->poligonos.size() ? area(contorno->poligonos[i]) : 0.;

@@ -10,6 +10,7 @@
 #include <vector>
 #include <algorithm>
 
+#include "common/sin_excepciones.h"
 #include "quondir/quondir.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
@@ -49,13 +50,13 @@ std::vector<std::string> ficheros(const std::string& carpeta) {
     std::vector<std::string> r;
     DIR* d = opendir(carpeta.empty() ? "." : carpeta.c_str());
     if (!d) return r;
+    qnc::Guarda cierra([&] { closedir(d); });
     while (dirent* e = readdir(d)) {
         if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
         std::string ruta = (carpeta.empty() ? std::string(".") : carpeta) + "/" + e->d_name;
         struct stat st;
         if (stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode)) r.emplace_back(e->d_name);
     }
-    closedir(d);
     std::sort(r.begin(), r.end());
     return r;
 }
@@ -67,6 +68,7 @@ bool vacia(int fd) {
         close(fd);
         return false;
     }
+    qnc::Guarda cierra([&] { closedir(d); });
     bool ok = true;
     std::vector<std::string> nombres;
     while (dirent* e = readdir(d))
@@ -84,7 +86,6 @@ bool vacia(int fd) {
             ok = false;
         }
     }
-    closedir(d);
     return ok;
 }
 
@@ -98,7 +99,7 @@ QN_EXPORT logico_t cdir_coincide_filtro(const char* filtro, const char* nombre) 
     return coincide(filtro, nombre) ? CIERTO : FALSO;
 }
 
-QN_EXPORT logico_t cdir_existe_fichero_filtro(const char* path) {
+QN_EXPORT logico_t cdir_existe_fichero_filtro(const char* path) try {
     if (!path || !*path) return FALSO;
     std::string p = path;
     auto barra = p.find_last_of('/');
@@ -108,11 +109,13 @@ QN_EXPORT logico_t cdir_existe_fichero_filtro(const char* path) {
     for (const auto& n : ficheros(carpeta))
         if (coincide(filtro.c_str(), n.c_str())) return CIERTO;
     return FALSO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
-QN_EXPORT ArrCADENA_t* cdir_lista_de_ficherosFiltro(const char* carpeta, const char* filtro, const char* extension) {
-    ArrCADENA_t* r = arr_CreaCADENA(0);
+QN_EXPORT ArrCADENA_t* cdir_lista_de_ficherosFiltro(const char* carpeta, const char* filtro, const char* extension) try {
+    ArrCADENA_t* r = qnc::exige(arr_CreaCADENA(0));
     if (!carpeta) return r;
+    qnc::Guarda libera([&] { arr_DestruyeCADENA(&r); });
+    uint32_t num = 0;
     for (const auto& n : ficheros(carpeta)) {
         auto punto = n.find_last_of('.');
         std::string base = punto == std::string::npos ? n : n.substr(0, punto);
@@ -120,11 +123,13 @@ QN_EXPORT ArrCADENA_t* cdir_lista_de_ficherosFiltro(const char* carpeta, const c
         if (extension && !coincide(extension, ext.c_str())) continue;
         if (filtro && !coincide(filtro, base.c_str())) continue;
         arr_AppendCADENA(r, n.c_str());
+        qnc::exige_hecho(arr_NumElemsCADENA(r) == ++num);
     }
+    libera.suelta();
     return r;
-}
+} QN_SIN_MEMORIA(ArrCADENA_t*)
 
-QN_EXPORT logico_t cdir_borra_contenido_directorio(const char* carpeta) {
+QN_EXPORT logico_t cdir_borra_contenido_directorio(const char* carpeta) try {
     if (!carpeta || !*carpeta) return FALSO;
     std::string c = carpeta;
     while (c.size() > 1 && c.back() == '/') c.pop_back();
@@ -132,7 +137,7 @@ QN_EXPORT logico_t cdir_borra_contenido_directorio(const char* carpeta) {
     int fd = open(c.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return FALSO;
     return vacia(fd) ? CIERTO : FALSO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
 QN_EXPORT char* quondir_dame_path_completo_del_programa(void) {
     if (!s_programa.empty()) return cad_copia_cadena(s_programa.c_str());
@@ -142,22 +147,29 @@ QN_EXPORT char* quondir_dame_path_completo_del_programa(void) {
     return cad_copia_cadena(buf);
 }
 
-QN_EXPORT void quondir_directorio_y_nombre_base_fichero(const char* path, char** directorio, char** nombre_base) {
+// Both texts or, out of memory, neither.
+QN_EXPORT void quondir_directorio_y_nombre_base_fichero(const char* path, char** directorio, char** nombre_base) try {
     std::string p = path ? path : "";
     auto barra = p.find_last_of('/');
     std::string dir = barra == std::string::npos ? "" : (barra == 0 ? "/" : p.substr(0, barra));
     std::string fich = barra == std::string::npos ? p : p.substr(barra + 1);
     auto punto = fich.find_last_of('.');
     if (punto != std::string::npos && punto > 0) fich.resize(punto);
-    if (directorio) *directorio = cad_copia_cadena(dir.c_str());
-    if (nombre_base) *nombre_base = cad_copia_cadena(fich.c_str());
-}
+    char* d = directorio ? qnc::exige(cad_copia_cadena(dir.c_str())) : nullptr;
+    qnc::Guarda libera([&] { quonstr_destruye(&d); });
+    char* n = nombre_base ? qnc::exige(cad_copia_cadena(fich.c_str())) : nullptr;
+    libera.suelta();
+    if (directorio) *directorio = d;
+    if (nombre_base) *nombre_base = n;
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT char* cdir_construye_path(const char* carpeta, const char* subcarpeta, const char* fichero) {
-    char* a = cdir_concatena_directorios(carpeta, subcarpeta);
+QN_EXPORT char* cdir_construye_path(const char* carpeta, const char* subcarpeta, const char* fichero) try {
+    char* a = qnc::exige(cdir_concatena_directorios(carpeta, subcarpeta));
     char* r = cdir_concatena_directorios(a, fichero);
     nousar_libera_doble_puntero(reinterpret_cast<void**>(&a));
     return r;
-}
+} QN_SIN_MEMORIA(char*)
 
-QN_EXPORT void quondir_probe_pon_path_programa(const char* path) { s_programa = path ? path : ""; }
+QN_EXPORT void quondir_probe_pon_path_programa(const char* path) try {
+    s_programa = path ? path : "";
+} QN_SIN_MEMORIA(void)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 #include "quontxt/quontxt.h"
 
@@ -28,9 +29,9 @@ bool es_blanco(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-QN_EXPORT logico_t ctxt_lee_ulong_y_salta(FILE* fichero, uint32_t* valor) {
-    std::string l;
+QN_EXPORT logico_t ctxt_lee_ulong_y_salta(FILE* fichero, uint32_t* valor) try {
     if (valor) *valor = 0;
+    std::string l;
     if (!lee_linea(fichero, &l)) return FALSO;
     size_t i = 0, fin = l.size();
     while (i < fin && es_blanco(l[i])) ++i;
@@ -44,13 +45,13 @@ QN_EXPORT logico_t ctxt_lee_ulong_y_salta(FILE* fichero, uint32_t* valor) {
     }
     if (valor) *valor = static_cast<uint32_t>(v);
     return CIERTO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
-QN_EXPORT char* ctxt_lee_cadena(FILE* fichero) {
+QN_EXPORT char* ctxt_lee_cadena(FILE* fichero) try {
     std::string l;
     if (!lee_linea(fichero, &l)) return nullptr;
-    char* r = static_cast<char*>(nousar_spy_malloc(l.size() + 1, nullptr, 0));
+    char* r = static_cast<char*>(qnc::exige(nousar_spy_malloc(l.size() + 1, nullptr, 0)));
     l.copy(r, l.size());
     r[l.size()] = '\0';
     return r;
-}
+} QN_SIN_MEMORIA(char*)

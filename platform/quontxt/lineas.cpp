@@ -4,21 +4,25 @@
 #include <cstring>
 #include <string>
 
+#include "common/sin_excepciones.h"
 #include "quontxt/quontxt.h"
 #include "vectkit/vectkit.h"
 
-QN_EXPORT ArrCADENA_t* lc_LeeFicheroTxt(const char* ruta, int16_t sin_fin_de_linea) {
+QN_EXPORT ArrCADENA_t* lc_LeeFicheroTxt(const char* ruta, int16_t sin_fin_de_linea) try {
     if (!ruta) return nullptr;
     FILE* f = std::fopen(ruta, "rb");
     if (!f) return nullptr;
     std::string contenido;
-    char bloque[1 << 16];
-    size_t n;
-    while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) contenido.append(bloque, n);
-    bool error = std::ferror(f) != 0;
-    std::fclose(f);
-    if (error) return nullptr;
-    ArrCADENA_t* lineas = arr_CreaCADENA(0);
+    {
+        qnc::Guarda cierra([&] { std::fclose(f); });
+        char bloque[1 << 16];
+        size_t n;
+        while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) contenido.append(bloque, n);
+        if (std::ferror(f) != 0) return nullptr;
+    }
+    ArrCADENA_t* lineas = qnc::exige(arr_CreaCADENA(0));
+    qnc::Guarda libera([&] { arr_DestruyeCADENA(&lineas); });
+    uint32_t num = 0;
     size_t inicio = 0;
     while (inicio < contenido.size()) {
         size_t fin = contenido.find('\n', inicio);
@@ -32,10 +36,12 @@ QN_EXPORT ArrCADENA_t* lc_LeeFicheroTxt(const char* ruta, int16_t sin_fin_de_lin
         // A NUL byte ends the line's text.
         std::string linea = contenido.substr(inicio, largo);
         arr_AppendCADENA(lineas, linea.c_str());
+        qnc::exige_hecho(arr_NumElemsCADENA(lineas) == ++num);
         inicio = siguiente;
     }
+    libera.suelta();
     return lineas;
-}
+} QN_SIN_MEMORIA(ArrCADENA_t*)
 
 QN_EXPORT logico_t lc_Graba_y_Destruye_Array_FicheroTxt(const char* ruta, ArrCADENA_t** lineas) {
     if (!lineas || !*lineas) return FALSO;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 
 struct FicheroTexto_t {
@@ -25,7 +26,7 @@ void escribe(FicheroTexto_t* t, const char* s, size_t n) {
 }
 
 FicheroTexto_t* nuevo(FILE* f, bool propio) {
-    auto* t = qn_nuevo_bloque<FicheroTexto_t>();
+    auto* t = qnc::exige(qn_nuevo_bloque<FicheroTexto_t>());
     t->f = f;
     t->propio = propio;
     ++s_abiertos;
@@ -34,15 +35,20 @@ FicheroTexto_t* nuevo(FILE* f, bool propio) {
 
 }  // namespace
 
-QN_EXPORT FicheroTexto_t* ctxt_abre_escritura(const char* path) {
+QN_EXPORT FicheroTexto_t* ctxt_abre_escritura(const char* path) try {
     if (!path) return nullptr;
     FILE* f = std::fopen(path, "wb");
     if (!f) return nullptr;
+    qnc::Guarda cierra([&] { std::fclose(f); });
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-    return nuevo(f, true);
-}
+    FicheroTexto_t* t = nuevo(f, true);
+    cierra.suelta();
+    return t;
+} QN_SIN_MEMORIA(FicheroTexto_t*)
 
-QN_EXPORT FicheroTexto_t* ctxt_abre_salida_estandar(void) { return nuevo(stdout, false); }
+QN_EXPORT FicheroTexto_t* ctxt_abre_salida_estandar(void) try {
+    return nuevo(stdout, false);
+} QN_SIN_MEMORIA(FicheroTexto_t*)
 
 QN_EXPORT void ctxt_escr_string_sin_salto_de_linea(FicheroTexto_t* t, const char* texto) {
     if (texto) escribe(t, texto, std::strlen(texto));

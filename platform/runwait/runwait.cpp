@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/sin_excepciones.h"
 #include "vectkit/vectkit.h"
 
 extern char** environ;
@@ -62,21 +63,24 @@ pid_t lanza(const std::string& directorio, const std::vector<std::string>& args)
 
 }  // namespace
 
-QN_EXPORT runwait_t* runwait_crea(const char* directorio, const ArrCADENA_t* argumentos, logico_t) {
+QN_EXPORT runwait_t* runwait_crea(const char* directorio, const ArrCADENA_t* argumentos, logico_t) try {
     recoge_pendientes();
     auto* p = new runwait_t;
+    qnc::Guarda borra([&] { delete p; });
     p->directorio = directorio ? directorio : "";
     if (argumentos)
         for (uint32_t i = 0; i < arr_NumElemsCADENA(argumentos); ++i) p->argumentos.emplace_back(arr_GetCADENA(argumentos, i));
+    borra.suelta();
     return p;
-}
+} QN_SIN_MEMORIA(runwait_t*)
 
-QN_EXPORT logico_t runwait_Ejecuta(runwait_t* p) {
+// Out of memory, nothing is started and the object stays as it was.
+QN_EXPORT logico_t runwait_Ejecuta(runwait_t* p) try {
     if (!p || p->pid > 0) return FALSO;
     p->pid = lanza(p->directorio, p->argumentos);
     p->terminado = p->pid <= 0;
     return p->pid > 0 ? CIERTO : FALSO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
 QN_EXPORT logico_t runwait_HaTerminado(runwait_t* p) {
     if (!p) return CIERTO;
@@ -103,28 +107,39 @@ QN_EXPORT int32_t runwait_probe_espera(runwait_t* p) {
     return p->estado;
 }
 
-QN_EXPORT void runwait_destruye(runwait_t** p) {
+// The object goes also when there is no room to remember its running child
+// (which then stays unreaped).
+QN_EXPORT void runwait_destruye(runwait_t** p) try {
     if (!p || !*p) return;
-    if ((*p)->pid > 0 && !runwait_HaTerminado(*p)) {
-        std::lock_guard<std::mutex> l(s_mutex);
-        s_pendientes.push_back((*p)->pid);
+    {
+        qnc::Guarda borra([&] {
+            delete *p;
+            *p = nullptr;
+        });
+        if ((*p)->pid > 0 && !runwait_HaTerminado(*p)) {
+            std::lock_guard<std::mutex> l(s_mutex);
+            s_pendientes.push_back((*p)->pid);
+        }
     }
-    delete *p;
-    *p = nullptr;
     recoge_pendientes();
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT logico_t runwait_ejecuta_programa_sin_esperar_finalizacion(const char* directorio, const char* programa,
-                                                                     const char* argumento, uint32_t) {
+                                                                     const char* argumento, uint32_t) try {
     recoge_pendientes();
     std::vector<std::string> args{programa ? programa : ""};
     if (argumento && *argumento) args.emplace_back(argumento);
+    {
+        // Room for the child before it is started.
+        std::lock_guard<std::mutex> l(s_mutex);
+        s_pendientes.reserve(s_pendientes.size() + 1);
+    }
     pid_t pid = lanza(directorio ? directorio : "", args);
     if (pid <= 0) return FALSO;
     std::lock_guard<std::mutex> l(s_mutex);
     s_pendientes.push_back(pid);
     return CIERTO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
 QN_EXPORT uint32_t runwait_probe_num_lanzados(void) {
     std::lock_guard<std::mutex> l(s_mutex);

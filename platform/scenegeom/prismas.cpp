@@ -1,5 +1,7 @@
 #include "scenegeom/prismas.h"
 
+#include "common/sin_excepciones.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -15,6 +17,7 @@ namespace {
 Prisma3D_t* crea(const Cnt2D_t* c, double ox, double oy, double oz, double ux, double uy, double uz, double vx,
                  double vy, double vz, double dx, double dy, double dz) {
     auto* p = new Prisma3D_t{{}, 0};
+    qnc::Guarda borra([&] { delete p; });
     uint32_t n = c ? Cnt2D_GetNumPoligonos(c) : 0;
     for (uint32_t i = 0; i < n; ++i) {
         uint32_t np = Cnt2D_GetNumPuntosPoligono(c, i);
@@ -25,6 +28,7 @@ Prisma3D_t* crea(const Cnt2D_t* c, double ox, double oy, double oz, double ux, d
             p->puntos.insert(p->puntos.end(), {x, y, z, x + dx, y + dy, z + dz});
         }
     }
+    borra.suelta();
     return p;
 }
 
@@ -32,18 +36,18 @@ Prisma3D_t* crea(const Cnt2D_t* c, double ox, double oy, double oz, double ux, d
 
 QN_EXPORT Prisma3D_t* ebaprisma3d_crea_prisma_extruido(const Cnt2D_t* contorno, double ox, double oy, double oz,
                                                       double ux, double uy, double uz, double vx, double vy, double vz,
-                                                      double espesor) {
+                                                      double espesor) try {
     double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
     double n = std::sqrt(nx * nx + ny * ny + nz * nz);
     double f = n > 0. ? espesor / n : 0.;
     return crea(contorno, ox, oy, oz, ux, uy, uz, vx, vy, vz, nx * f, ny * f, nz * f);
-}
+} QN_SIN_MEMORIA(Prisma3D_t*)
 
 QN_EXPORT Prisma3D_t* ebaprisma3d_crea_prisma_extruido_en_vertical(const Cnt2D_t* contorno, double ox, double oy,
                                                                   double oz, double ux, double uy, double uz,
-                                                                  double vx, double vy, double vz, double espesor) {
+                                                                  double vx, double vy, double vz, double espesor) try {
     return crea(contorno, ox, oy, oz, ux, uy, uz, vx, vy, vz, 0., 0., espesor);
-}
+} QN_SIN_MEMORIA(Prisma3D_t*)
 
 QN_EXPORT void ebaprisma3d_destruye(Prisma3D_t** prisma) {
     if (!prisma) return;

@@ -14,6 +14,7 @@
 #include <boost/geometry/geometries/polygon.hpp>
 #include <boost/geometry/geometries/multi_polygon.hpp>
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 
 namespace bg = boost::geometry;
@@ -111,6 +112,10 @@ Multi valido(const Multi& m) {
             bg::union_(r, q, u);
             r = std::move(u);
         }
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::length_error&) {
+        throw;
     } catch (const std::exception&) {
         r = m;
     }
@@ -152,13 +157,24 @@ Anillo normaliza(Anillo a, bool exterior) {
     return b;
 }
 
+// Out of memory, std::bad_alloc and the contour as it was.
 void append_anillo(Cnt2D_t* c, const Anillo& a) {
     if (a.empty()) return;
-    ArrPunto2D_t* arr = arr_CreaPunto2D(0);
-    for (const Punto2D_t& p : a) arr_AppendPunto2D(arr, p.x, p.y);
+    ArrPunto2D_t* arr = qnc::exige(arr_CreaPunto2D(0));
+    qnc::Guarda borra([&] { arr_DestruyePunto2D(&arr); });
+    uint32_t num = 0;
+    for (const Punto2D_t& p : a) {
+        arr_AppendPunto2D(arr, p.x, p.y);
+        qnc::exige_hecho(arr_NumElemsPunto2D(arr) == ++num);
+    }
+    const uint32_t n = Cnt2D_GetNumPoligonos(c);
     Cnt2D_AppendPoligono(c, arr);
-    arr_DestruyePunto2D(&arr);
+    qnc::exige_hecho(Cnt2D_GetNumPoligonos(c) == n + 1);
 }
+
+// A new empty contour; out of memory, std::bad_alloc.
+Cnt2D_t* contorno_vacio() { return qnc::exige(Cnt2D_CreaVacio()); }
+void destruye_contorno(void** c) { Cnt2D_Destruye(reinterpret_cast<Cnt2D_t**>(c)); }
 
 Anillo anillo_boost(const Poligono::ring_type& r) {
     Anillo a;
@@ -167,13 +183,15 @@ Anillo anillo_boost(const Poligono::ring_type& r) {
 }
 
 Cnt2D_t* contorno_de(const Multi& m) {
-    Cnt2D_t* c = Cnt2D_CreaVacio();
+    Cnt2D_t* c = contorno_vacio();
+    qnc::Guarda borra([&] { Cnt2D_Destruye(&c); });
     for (const Poligono& p : m) {
         Anillo ext = normaliza(anillo_boost(p.outer()), true);
         if (ext.empty()) continue;
         append_anillo(c, ext);
         for (const auto& h : p.inners()) append_anillo(c, normaliza(anillo_boost(h), false));
     }
+    borra.suelta();
     return c;
 }
 
@@ -181,6 +199,10 @@ Multi interseca(const Multi& a, const Multi& b) {
     Multi r;
     try {
         bg::intersection(a, b, r);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::length_error&) {
+        throw;
     } catch (const std::exception&) {
         r.clear();
     }
@@ -199,7 +221,7 @@ double distancia_segmento(double x, double y, const Punto2D_t& a, const Punto2D_
 }  // namespace
 
 QN_EXPORT logico_t ebacont_punto_es_interior_o_borde_contorno_poligonos(const Cnt2D_t* contorno, double x,
-                                                                        double y, double precision) {
+                                                                        double y, double precision) try {
     uint32_t n = Cnt2D_GetNumPoligonos(contorno);
     std::vector<Anillo> anillos;
     anillos.reserve(n);
@@ -211,11 +233,11 @@ QN_EXPORT logico_t ebacont_punto_es_interior_o_borde_contorno_poligonos(const Cn
     }
     Multi m = multi_de(contorno);
     return bg::within(Punto(x, y), m) ? CIERTO : FALSO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
 QN_EXPORT logico_t ebacont_hay_interseccion_contorno1_con_contorno2(const Cnt2D_t* contorno1,
                                                                     const Cnt2D_t* contorno2, double precision,
-                                                                    Cnt2D_t** interseccion) {
+                                                                    Cnt2D_t** interseccion) try {
     s_intersecciones.fetch_add(1, std::memory_order_relaxed);
     if (interseccion) *interseccion = nullptr;
     Multi r = interseca(valido(multi_de(contorno1)), valido(multi_de(contorno2)));
@@ -229,11 +251,11 @@ QN_EXPORT logico_t ebacont_hay_interseccion_contorno1_con_contorno2(const Cnt2D_
     else
         Cnt2D_Destruye(&c);
     return CIERTO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
 QN_EXPORT logico_t ebacont_se_divide_contorno(const Cnt2D_t* contorno, double x1, double y1, double x2, double y2,
                                               double, double, double precision, Cnt2D_t** parte1,
-                                              Cnt2D_t** parte2) {
+                                              Cnt2D_t** parte2) try {
     *parte1 = nullptr;
     *parte2 = nullptr;
     double dx = x2 - x1, dy = y2 - y1, l = std::sqrt(dx * dx + dy * dy);
@@ -253,21 +275,22 @@ QN_EXPORT logico_t ebacont_se_divide_contorno(const Cnt2D_t* contorno, double x1
     Multi m = valido(multi_de(contorno));
     Multi mi{izq}, md{der};
     Cnt2D_t* c1 = contorno_de(interseca(m, mi));
+    qnc::Guarda borra([&] { Cnt2D_Destruye(&c1); });
     Cnt2D_t* c2 = contorno_de(interseca(m, md));
     double p2 = precision * precision;
     if (Cnt2D_GetArea(c1) > p2 && Cnt2D_GetArea(c2) > p2) {
+        borra.suelta();
         *parte1 = c1;
         *parte2 = c2;
         return CIERTO;
     }
-    Cnt2D_Destruye(&c1);
     Cnt2D_Destruye(&c2);
     return FALSO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
 QN_EXPORT logico_t ebacont_existe_inters_segmentos_2contornos_sin_extremos(const Cnt2D_t* contorno1,
                                                                            const Cnt2D_t* contorno2,
-                                                                           double precision, uint32_t* num_puntos) {
+                                                                           double precision, uint32_t* num_puntos) try {
     std::vector<Anillo> a1 = anillos_de(contorno1), a2 = anillos_de(contorno2);
     std::vector<Punto2D_t> puntos;
     auto cerca = [precision](const Punto2D_t& p, double x, double y) {
@@ -294,11 +317,12 @@ QN_EXPORT logico_t ebacont_existe_inters_segmentos_2contornos_sin_extremos(const
         }
     if (num_puntos) *num_puntos = static_cast<uint32_t>(puntos.size());
     return puntos.empty() ? FALSO : CIERTO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
 QN_EXPORT Cnt2D_t* ebacont_contorno_eliminando_puntos_consecutivos_y_segmentos_pegados(
-    const Cnt2D_t* contorno, double precision_puntos, double precision_segmentos) {
-    Cnt2D_t* c = Cnt2D_CreaVacio();
+    const Cnt2D_t* contorno, double precision_puntos, double precision_segmentos) try {
+    Cnt2D_t* c = contorno_vacio();
+    qnc::Guarda borra([&] { Cnt2D_Destruye(&c); });
     for (Anillo a : anillos_de(contorno)) {
         bool cambio = true;
         while (cambio && a.size() >= 3) {
@@ -325,10 +349,11 @@ QN_EXPORT Cnt2D_t* ebacont_contorno_eliminando_puntos_consecutivos_y_segmentos_p
         }
         if (a.size() >= 3) append_anillo(c, a);
     }
+    borra.suelta();
     return c;
-}
+} QN_SIN_MEMORIA(Cnt2D_t*)
 
-QN_EXPORT Cnt2D_t* ebacont_union_array_contornos(const ArrPunteroConTipo_t* contornos) {
+QN_EXPORT Cnt2D_t* ebacont_union_array_contornos(const ArrPunteroConTipo_t* contornos) try {
     std::vector<Multi> nivel;
     for (uint32_t i = 0, n = arr_NumElemsPunteroConTipo(contornos); i < n; ++i) {
         Multi m = valido(multi_de(static_cast<const Cnt2D_t*>(arr_GetPunteroConTipo(contornos, i))));
@@ -340,6 +365,10 @@ QN_EXPORT Cnt2D_t* ebacont_union_array_contornos(const ArrPunteroConTipo_t* cont
             Multi u;
             try {
                 bg::union_(nivel[i], nivel[i + 1], u);
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (const std::length_error&) {
+                throw;
             } catch (const std::exception&) {
                 u = nivel[i];
             }
@@ -348,21 +377,27 @@ QN_EXPORT Cnt2D_t* ebacont_union_array_contornos(const ArrPunteroConTipo_t* cont
         if (nivel.size() % 2) siguiente.push_back(std::move(nivel.back()));
         nivel = std::move(siguiente);
     }
-    return nivel.empty() ? Cnt2D_CreaVacio() : contorno_de(nivel[0]);
-}
+    return nivel.empty() ? contorno_vacio() : contorno_de(nivel[0]);
+} QN_SIN_MEMORIA(Cnt2D_t*)
 
-QN_EXPORT ArrPunteroConTipo_t* ebacont_extrae_contornos_simples_sin_huecos(const Cnt2D_t* contorno, double) {
-    ArrPunteroConTipo_t* r = arr_CreaPunteroConTipo(0);
+QN_EXPORT ArrPunteroConTipo_t* ebacont_extrae_contornos_simples_sin_huecos(const Cnt2D_t* contorno, double) try {
+    ArrPunteroConTipo_t* r = qnc::exige(arr_CreaPunteroConTipo(0));
+    qnc::Guarda borra([&] { arr_DestruyePunteroConTipo(&r, destruye_contorno); });
     Multi m = valido(multi_de(contorno));
     for (const Poligono& p : m) {
         Anillo ext = normaliza(anillo_boost(p.outer()), true);
         if (ext.empty()) continue;
-        Cnt2D_t* c = Cnt2D_CreaVacio();
+        Cnt2D_t* c = contorno_vacio();
+        qnc::Guarda borra_c([&] { Cnt2D_Destruye(&c); });
         append_anillo(c, ext);
+        const uint32_t n = arr_NumElemsPunteroConTipo(r);
         arr_AppendPunteroConTipo(r, c);
+        qnc::exige_hecho(arr_NumElemsPunteroConTipo(r) == n + 1);
+        borra_c.suelta();
     }
+    borra.suelta();
     return r;
-}
+} QN_SIN_MEMORIA(ArrPunteroConTipo_t*)
 
 QN_EXPORT logico_t ebacont_es_contorno_con_huecos(const Cnt2D_t* contorno) {
     for (uint32_t i = 0, n = Cnt2D_GetNumPoligonos(contorno); i < n; ++i)
@@ -370,7 +405,9 @@ QN_EXPORT logico_t ebacont_es_contorno_con_huecos(const Cnt2D_t* contorno) {
     return FALSO;
 }
 
-QN_EXPORT Limites3D_t* ebageom_crea_limites3D_vacio(void) { return qn_nuevo_bloque<Limites3D_t>(); }
+QN_EXPORT Limites3D_t* ebageom_crea_limites3D_vacio(void) try {
+    return qnc::exige(qn_nuevo_bloque<Limites3D_t>());
+} QN_SIN_MEMORIA(Limites3D_t*)
 
 QN_EXPORT Limites3D_t* ebageom_crea_limites3D(double xmin, double ymin, double zmin, double xmax, double ymax,
                                               double zmax) {
@@ -463,25 +500,25 @@ void elimina_repetidos(A* arr, G get, B borra, uint32_t (*num)(const A*), Igual 
 
 }  // namespace
 
-QN_EXPORT void ebageom_elimina_puntos_contiguos_repet_poligono2D(ArrPunto2D_t* puntos, double precision) {
+QN_EXPORT void ebageom_elimina_puntos_contiguos_repet_poligono2D(ArrPunto2D_t* puntos, double precision) try {
     elimina_repetidos(
         puntos, arr_GetPunto2D, arr_BorrarPunto2D, arr_NumElemsPunto2D,
         [precision](const Punto2D_t& a, const Punto2D_t& b) {
             return std::fabs(a.x - b.x) <= precision && std::fabs(a.y - b.y) <= precision;
         },
         true);
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void ebageom_elimina_puntos_contiguos_repet_polilinea2D(ArrPunto2D_t* puntos, double precision) {
+QN_EXPORT void ebageom_elimina_puntos_contiguos_repet_polilinea2D(ArrPunto2D_t* puntos, double precision) try {
     elimina_repetidos(
         puntos, arr_GetPunto2D, arr_BorrarPunto2D, arr_NumElemsPunto2D,
         [precision](const Punto2D_t& a, const Punto2D_t& b) {
             return std::fabs(a.x - b.x) <= precision && std::fabs(a.y - b.y) <= precision;
         },
         false);
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void ebageom_elimina_puntos_contiguos_repetidos_polilinea3D(ArrPunto3D_t* puntos, double precision) {
+QN_EXPORT void ebageom_elimina_puntos_contiguos_repetidos_polilinea3D(ArrPunto3D_t* puntos, double precision) try {
     elimina_repetidos(
         puntos, arr_GetPunto3D, arr_BorrarPunto3D, arr_NumElemsPunto3D,
         [precision](const Punto3D_t& a, const Punto3D_t& b) {
@@ -489,12 +526,12 @@ QN_EXPORT void ebageom_elimina_puntos_contiguos_repetidos_polilinea3D(ArrPunto3D
                    std::fabs(a.z - b.z) <= precision;
         },
         false);
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT double ebageom_area_poligono2D(const ArrPunto2D_t* puntos) {
+QN_EXPORT double ebageom_area_poligono2D(const ArrPunto2D_t* puntos) try {
     const Punto2D_t* d = arr_DatosPunto2D(puntos);
     return d ? area_anillo(Anillo(d, d + arr_NumElemsPunto2D(puntos))) : 0.;
-}
+} QN_SIN_MEMORIA(double)
 
 QN_EXPORT void ebageom_baricentro_poligono2D(const ArrPunto2D_t* puntos, double* x, double* y) {
     uint32_t n = arr_NumElemsPunto2D(puntos);
@@ -535,18 +572,25 @@ QN_EXPORT void ebageom_convierte_a_area_positiva_si_es_negativa(ArrPunto2D_t* pu
 QN_EXPORT ArrPunto2D_t* ebageom_discretizacion_segmento_en_puntos_equidistantes(double x1, double y1, double x2,
                                                                                 double y2, double paso,
                                                                                 logico_t con_inicio,
-                                                                                logico_t con_fin, double, double) {
-    ArrPunto2D_t* r = arr_CreaPunto2D(0);
+                                                                                logico_t con_fin, double, double) try {
+    ArrPunto2D_t* r = qnc::exige(arr_CreaPunto2D(0));
     double dx = x2 - x1, dy = y2 - y1, l = std::sqrt(dx * dx + dy * dy);
     if (!(l > 1e-12) || !(paso > 0.) || !std::isfinite(l / paso)) return r;
-    if (con_inicio) arr_AppendPunto2D(r, x1, y1);
+    qnc::Guarda borra([&] { arr_DestruyePunto2D(&r); });
+    uint32_t num = 0;
+    auto pon = [&](double x, double y) {
+        arr_AppendPunto2D(r, x, y);
+        qnc::exige_hecho(arr_NumElemsPunto2D(r) == ++num);
+    };
+    if (con_inicio) pon(x1, y1);
     for (double k = 1.; k * paso < l - 1e-9 * paso; k += 1.) {
         double t = k * paso / l;
-        arr_AppendPunto2D(r, x1 + t * dx, y1 + t * dy);
+        pon(x1 + t * dx, y1 + t * dy);
     }
-    if (con_fin) arr_AppendPunto2D(r, x2, y2);
+    if (con_fin) pon(x2, y2);
+    borra.suelta();
     return r;
-}
+} QN_SIN_MEMORIA(ArrPunto2D_t*)
 
 QN_EXPORT uint32_t scenegeom_probe_num_intersecciones(void) { return s_intersecciones.load(); }
 QN_EXPORT void scenegeom_probe_borra_intersecciones(void) { s_intersecciones.store(0); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/sin_excepciones.h"
 #include "qnassert/qnassert.h"
 #include "quonstr/quonstr.h"
 #include "quontxt/quontxt.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kEtiqueta = "srcwriter (SRCWRITER)";
 
 void linea(FicheroTexto_t* f, const std::string& s) { ctxt_escr_string(f, s.c_str()); }
+void linea(FicheroTexto_t* f, const char* s) { ctxt_escr_string(f, s); }
 
 // A C string literal of the text.
 std::string literal(const char* t) {
@@ -47,15 +49,15 @@ std::string nombre_macro(const char* proyecto) {
 
 }  // namespace
 
-QN_EXPORT void utilgen_escribe_include(FicheroTexto_t* f, const char* nombre) {
+QN_EXPORT void utilgen_escribe_include(FicheroTexto_t* f, const char* nombre) try {
     linea(f, std::string("#include \"") + (nombre ? nombre : "") + "\"");
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void utilgen_escribe_include_con_ext(FicheroTexto_t* f, const char* base, const char* ext) {
+QN_EXPORT void utilgen_escribe_include_con_ext(FicheroTexto_t* f, const char* base, const char* ext) try {
     std::string n = base ? base : "";
     if (ext && *ext) n += std::string(".") + ext;
     utilgen_escribe_include(f, n.c_str());
-}
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT void utilgen_anyade_include(ArrCADENA_t* includes, const char* nombre) {
     if (!includes || !nombre) return;
@@ -71,30 +73,32 @@ QN_EXPORT void utilgen_escribe_includes(FicheroTexto_t* f, const ArrCADENA_t* in
 }
 
 QN_EXPORT void utilgen_escribe_separacion_funciones(FicheroTexto_t* f) {
-    linea(f, "");
-    linea(f, "/* ------------------------------------------------------------ */");
-    linea(f, "");
+    ctxt_escr_string(f, "");
+    ctxt_escr_string(f, "/* ------------------------------------------------------------ */");
+    ctxt_escr_string(f, "");
 }
 
-QN_EXPORT void utilgen_escribe_define_macro_mayusculas(FicheroTexto_t* f, const char* macro, const char* valor) {
+QN_EXPORT void utilgen_escribe_define_macro_mayusculas(FicheroTexto_t* f, const char* macro, const char* valor) try {
     linea(f, "#define " + identificador_mayusculas(macro ? macro : "") + " " + literal(valor));
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void utilgen_escribe_pragma_version(FicheroTexto_t* f, const char* texto) {
+QN_EXPORT void utilgen_escribe_pragma_version(FicheroTexto_t* f, const char* texto) try {
     linea(f, "#pragma message(" + literal(texto) + ")");
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT void utilgen_escribe_macro_dll(FicheroTexto_t* f, const char* proyecto) {
+QN_EXPORT void utilgen_escribe_macro_dll(FicheroTexto_t* f, const char* proyecto) try {
     if (!proyecto) {
         error_interno("(proyecto) != NULL", kEtiqueta, 20);
         return;
     }
-    std::string m = nombre_macro(proyecto);
-    linea(f, "#ifndef " + m);
-    linea(f, "#define " + m);
+    // Every text made before the first is written: out of memory, nothing is.
+    const std::string m = nombre_macro(proyecto);
+    const std::string si = "#ifndef " + m, define = "#define " + m, uso = m + " ";
+    linea(f, si);
+    linea(f, define);
     linea(f, "#endif");
-    ctxt_escr_string_sin_salto_de_linea(f, (m + " ").c_str());
-}
+    ctxt_escr_string_sin_salto_de_linea(f, uso.c_str());
+} QN_SIN_MEMORIA(void)
 
 QN_EXPORT char* utilgen_proyecto_de_path(const char* path) {
     char* proyecto = nullptr;
@@ -112,6 +116,6 @@ QN_EXPORT void utilgen_escribe_macro_dll_de_path_generado(FicheroTexto_t* f, con
     quonstr_destruye(&proyecto);
 }
 
-QN_EXPORT char* utilgen_nombre_macro_dll(const char* proyecto) {
+QN_EXPORT char* utilgen_nombre_macro_dll(const char* proyecto) try {
     return cad_copia_cadena(nombre_macro(proyecto).c_str());
-}
+} QN_SIN_MEMORIA(char*)

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "common/sin_excepciones.h"
 #include "quondir/quondir.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
@@ -34,7 +35,7 @@ std::string raiz() {
     return s_raiz;
 }
 
-char* nueva(const std::string& s) { return cad_copia_cadena(s.c_str()); }
+char* nueva(const std::string& s) { return qnc::exige(cad_copia_cadena(s.c_str())); }
 
 std::string dir_local(uint32_t d) { return raiz() + "/" + std::to_string(d); }
 
@@ -68,38 +69,39 @@ void graba(EscritorQuonsave_t* e, const AdFUnico_t* u, bool con_fecha) {
 
 }  // namespace
 
-QN_EXPORT void adpaths_pon_raiz(const char* r) {
+QN_EXPORT void adpaths_pon_raiz(const char* r) try {
     std::lock_guard<std::mutex> l(s_mutex);
     s_raiz = (r && *r) ? r : ".";
     while (s_raiz.size() > 1 && s_raiz.back() == '/') s_raiz.pop_back();
     s_raiz_puesta = true;
-}
+} QN_SIN_MEMORIA(void)
 
-QN_EXPORT const char* adpaths_raiz(void) {
+QN_EXPORT const char* adpaths_raiz(void) try {
     raiz();
     std::lock_guard<std::mutex> l(s_mutex);
     return s_raiz.c_str();
-}
+} QN_SIN_MEMORIA(const char*)
 
-QN_EXPORT char* adpaths_dir_locales(uint32_t d) { return nueva(dir_local(d)); }
-QN_EXPORT char* adpaths_dir_fuentes_locales(void) { return nueva(dir_local(0)); }
+QN_EXPORT char* adpaths_dir_locales(uint32_t d) try { return nueva(dir_local(d)); } QN_SIN_MEMORIA(char*)
+QN_EXPORT char* adpaths_dir_fuentes_locales(void) try { return nueva(dir_local(0)); } QN_SIN_MEMORIA(char*)
 
-QN_EXPORT char* adpaths_directorio_proyecto_local(uint32_t d, const char* proyecto) {
+QN_EXPORT char* adpaths_directorio_proyecto_local(uint32_t d, const char* proyecto) try {
     return nueva(dir_local(d) + "/" + (proyecto ? proyecto : ""));
-}
+} QN_SIN_MEMORIA(char*)
 
-QN_EXPORT char* adpaths_ruta_completa_nombre_fichero_local(uint32_t d, const char* proyecto, const char* nombre) {
+QN_EXPORT char* adpaths_ruta_completa_nombre_fichero_local(uint32_t d, const char* proyecto, const char* nombre) try {
     return nueva(dir_local(d) + "/" + (proyecto ? proyecto : "") + "/" + (nombre ? nombre : ""));
-}
+} QN_SIN_MEMORIA(char*)
 
-QN_EXPORT char* adpaths_ruta_completa_fichero_local(uint32_t d, const char* proyecto, const NombreFichero_t* f) {
-    char* nombre = nomsfich_nombre_completo(f);
+QN_EXPORT char* adpaths_ruta_completa_fichero_local(uint32_t d, const char* proyecto, const NombreFichero_t* f) try {
+    char* nombre = f ? qnc::exige(nomsfich_nombre_completo(f)) : nullptr;
     char* r = adpaths_ruta_completa_nombre_fichero_local(d, proyecto, nombre);
     quonstr_destruye(&nombre);
     return r;
-}
+} QN_SIN_MEMORIA(char*)
 
-QN_EXPORT logico_t adpaths_split_path(const char* path, uint32_t* dir, char** proyecto, NombreFichero_t** fichero) {
+// Out of memory: FALSO, nothing set.
+QN_EXPORT logico_t adpaths_split_path(const char* path, uint32_t* dir, char** proyecto, NombreFichero_t** fichero) try {
     if (!path) return FALSO;
     std::string p = path;
     size_t b1 = p.rfind('/');
@@ -113,21 +115,30 @@ QN_EXPORT logico_t adpaths_split_path(const char* path, uint32_t* dir, char** pr
         std::string d = b3 == std::string::npos ? p.substr(0, b2) : p.substr(b3 + 1, b2 - b3 - 1);
         if (es_numero(d)) indice = static_cast<uint32_t>(std::stoul(d));
     }
+    char* pr = proyecto ? nueva(proy) : nullptr;
+    qnc::Guarda libera([&] { quonstr_destruye(&pr); });
+    NombreFichero_t* fi = fichero ? qnc::exige(nomsfich_crea(p.substr(b1 + 1).c_str())) : nullptr;
+    libera.suelta();
     if (dir) *dir = indice;
-    if (proyecto) *proyecto = nueva(proy);
-    if (fichero) *fichero = nomsfich_crea(p.substr(b1 + 1).c_str());
+    if (proyecto) *proyecto = pr;
+    if (fichero) *fichero = fi;
     return CIERTO;
-}
+} QN_SIN_MEMORIA(logico_t)
 
-QN_EXPORT AdFUnico_t* adfunico_crea(uint32_t d, const char* proyecto, const char* nombre, uint32_t fecha) {
-    auto* u = qn_nuevo_bloque<AdFUnico_t>();
+QN_EXPORT AdFUnico_t* adfunico_crea(uint32_t d, const char* proyecto, const char* nombre, uint32_t fecha) try {
+    auto* u = qnc::exige(qn_nuevo_bloque<AdFUnico_t>());
+    qnc::Guarda libera([&] {
+        quonstr_destruye(&u->proyecto);
+        qn_libera(&u);
+    });
     u->dir_local = d;
-    u->proyecto = cad_copia_cadena(proyecto ? proyecto : "");
-    u->nombre = cad_copia_cadena(nombre ? nombre : "");
+    u->proyecto = qnc::exige(cad_copia_cadena(proyecto ? proyecto : ""));
+    u->nombre = qnc::exige(cad_copia_cadena(nombre ? nombre : ""));
     u->fecha = fecha;
+    libera.suelta();
     ++s_unicos;
     return u;
-}
+} QN_SIN_MEMORIA(AdFUnico_t*)
 
 QN_EXPORT void adfunico_destruye(AdFUnico_t** u) {
     if (!u || !*u) return;

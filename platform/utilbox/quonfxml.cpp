@@ -862,20 +862,27 @@ template <typename Lee, typename Destruye>
 ArrPunteroConTipo_t* l_arr_puntero(In* x, const char* g, bool o, Lee lee, Destruye destruye) {
     xmlNodePtr b = toma(x, g, o);
     if (!b) return o || (x && x->error) ? nullptr : arr_CreaPunteroConTipo(0);
-    ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
+    ArrPunteroConTipo_t* arr = qnc::exige(arr_CreaPunteroConTipo(0));
     qnc::Guarda libera([&] { arr_DestruyePunterosOpcionalesConTipo(&arr, destruye); });
     entra(x, b);
     while (xmlNodePtr n = siguiente(x)) {
         if (x->error) break;
+        const uint32_t k = arr_NumElemsPunteroConTipo(arr);
         if (mismo_nombre(n, "nulo")) {
             x->pila.back().cursor = n->next;
             arr_AppendPunteroConTipo(arr, nullptr);
+            qnc::exige_hecho(arr_NumElemsPunteroConTipo(arr) == k + 1);
             continue;
         }
         const std::string g_item = nombre_de(n);
         void* el = lee(x, g_item.c_str(), false, QUONFXML_CON_BLOQUE_MAS_LISTA_SIN_ETIQUETAS);
         if (!el) break;
         arr_AppendPunteroConTipo(arr, el);
+        if (arr_NumElemsPunteroConTipo(arr) != k + 1) {
+            // No room for the element: it goes with the array.
+            qn_llama_generica(destruye, &el);
+            throw std::bad_alloc();
+        }
     }
     sale(x);
     libera.suelta();
@@ -907,31 +914,69 @@ QN_EXPORT void* quonfxml_lee_estructura_opcional_imp(quonfxml_in_t* x, const cha
     return r;
 } QN_XML_SIN_MEMORIA(void*, x)
 
-QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_punterosST_imp(quonfxml_in_t* x, const char* g, quonfxml_FPtr_lee lee) try {
-    ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
-    while (xmlNodePtr n = toma(x, g, true)) {
+namespace {
+
+// Arrays of records without destructor: every record has its place in the
+// array before it is read, so that once read it is never lost. Out of memory,
+// the reader fails and the array keeps the records read so far, for the
+// record being built to own and destroy.
+
+// A null place at the end of `arr`; std::bad_alloc without room for it.
+uint32_t hueco(ArrPunteroConTipo_t* arr) {
+    const uint32_t k = arr_NumElemsPunteroConTipo(arr);
+    arr_AppendPunteroConTipo(arr, nullptr);
+    qnc::exige_hecho(arr_NumElemsPunteroConTipo(arr) == k + 1);
+    return k;
+}
+
+// The record of element `n` into its place (a null record takes none).
+void registro(In* x, xmlNodePtr n, ArrPunteroConTipo_t* arr, quonfxml_FPtr_lee lee) {
+    const uint32_t k = hueco(arr);
+    {
+        qnc::Guarda quita([&] { arr_BorrarPunteroConTipo(arr, k); });
         entra(x, n);
-        void* r = lee ? qn_llama_generica(lee, x) : nullptr;
-        sale(x);
-        if (r) arr_AppendPunteroConTipo(arr, r);
+        if (void* r = lee ? qn_llama_generica(lee, x) : nullptr) {
+            arr_SetPunteroConTipo(arr, k, r);
+            quita.suelta();
+        }
     }
+    sale(x);
+}
+
+// Runs one step of such a reader; false, and the reader failed, out of memory.
+template <typename F>
+bool paso(In* x, const char* funcion, F cuerpo) {
+    if (qnc::protege<bool>(funcion, [&] { return cuerpo(), true; })) return true;
+    marca_sin_memoria(x);
+    return false;
+}
+
+}  // namespace
+
+QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_punterosST_imp(quonfxml_in_t* x, const char* g, quonfxml_FPtr_lee lee) try {
+    ArrPunteroConTipo_t* arr = qnc::exige(arr_CreaPunteroConTipo(0));
+    while (xmlNodePtr n = toma(x, g, true))
+        if (!paso(x, __func__, [&] { registro(x, n, arr, lee); })) break;
     return arr;
 } QN_XML_SIN_MEMORIA(ArrPunteroConTipo_t*, x)
 
 QN_EXPORT ArrPunteroConTipo_t* quonfxml_lee_arr_arr_punterosST_imp(quonfxml_in_t* x, const char* g,
                                                                    quonfxml_FPtr_lee lee) try {
-    ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
+    ArrPunteroConTipo_t* arr = qnc::exige(arr_CreaPunteroConTipo(0));
     while (xmlNodePtr n = toma(x, g, true)) {
-        entra(x, n);
-        ArrPunteroConTipo_t* fila = arr_CreaPunteroConTipo(0);
-        while (xmlNodePtr item = toma(x, "item", true)) {
-            entra(x, item);
-            void* r = lee ? qn_llama_generica(lee, x) : nullptr;
+        const bool hecho = paso(x, __func__, [&] {
+            const uint32_t k = hueco(arr);
+            ArrPunteroConTipo_t* fila = arr_CreaPunteroConTipo(0);
+            if (!fila) {
+                arr_BorrarPunteroConTipo(arr, k);
+                throw std::bad_alloc();
+            }
+            arr_SetPunteroConTipo(arr, k, fila);
+            entra(x, n);
+            while (xmlNodePtr item = toma(x, "item", true)) registro(x, item, fila, lee);
             sale(x);
-            if (r) arr_AppendPunteroConTipo(fila, r);
-        }
-        sale(x);
-        arr_AppendPunteroConTipo(arr, fila);
+        });
+        if (!hecho) break;
     }
     return arr;
 } QN_XML_SIN_MEMORIA(ArrPunteroConTipo_t*, x)

@@ -45,6 +45,32 @@ bool cuenta(LectorQuonsave_t* l, uint32_t minimo, uint32_t* n, int32_t linea) {
     return true;
 }
 
+// A null slot appended for a record about to be read, so that a record once
+// read always has its place (a record of an array without destructor could not
+// be freed otherwise); UINT32_MAX, and the stream failed, without room for it.
+uint32_t hueco(ArrPunteroConTipo_t* arr, LectorQuonsave_t* l, int32_t linea) {
+    const uint32_t k = arr_NumElemsPunteroConTipo(arr);
+    arr_AppendPunteroConTipo(arr, nullptr);
+    if (arr_NumElemsPunteroConTipo(arr) == k + 1) return k;
+    quonsave_i_falla(l, "memoria agotada", linea);
+    return UINT32_MAX;
+}
+
+// Up to n records of `lee` into `arr` (null records left out), until the stream fails.
+void lee_registros(LectorQuonsave_t* l, ArrPunteroConTipo_t* arr, uint32_t n, LeeElementoQuonsave_t lee,
+                   int32_t linea) {
+    for (uint32_t i = 0; i < n && lee; ++i) {
+        const uint32_t k = hueco(arr, l, linea);
+        if (k == UINT32_MAX) break;
+        void* el = qn_llama_generica(lee, l);
+        if (el)
+            arr_SetPunteroConTipo(arr, k, el);
+        else
+            arr_BorrarPunteroConTipo(arr, k);
+        if (fallido(l)) break;
+    }
+}
+
 uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t u32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
@@ -289,11 +315,11 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_st(LectorQuons
     uint32_t n;
     if (!cuenta(l, 1, &n, 262)) return nullptr;
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
-    for (uint32_t i = 0; i < n && lee; ++i) {
-        void* el = qn_llama_generica(lee, l);
-        if (el) arr_AppendPunteroConTipo(arr, el);
-        if (fallido(l)) break;
+    if (!arr) {
+        quonsave_i_falla(l, "memoria agotada", 264);
+        return nullptr;
     }
+    lee_registros(l, arr, n, lee, 264);
     return arr;
 }
 
@@ -305,16 +331,24 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_array_st_opcional(Lecto
     uint32_t n;
     if (!cuenta(l, 4, &n, 282)) return nullptr;
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
+    if (!arr) {
+        quonsave_i_falla(l, "memoria agotada", 288);
+        return nullptr;
+    }
     for (uint32_t i = 0; i < n && !fallido(l); ++i) {
         uint32_t m;
         if (!cuenta(l, 1, &m, 286)) break;
+        // The row has its place before anything is read into it.
+        const uint32_t j = hueco(arr, l, 288);
+        if (j == UINT32_MAX) break;
         ArrPunteroConTipo_t* fila = arr_CreaPunteroConTipo(0);
-        for (uint32_t k = 0; k < m && lee; ++k) {
-            void* el = qn_llama_generica(lee, l);
-            if (el) arr_AppendPunteroConTipo(fila, el);
-            if (fallido(l)) break;
+        if (!fila) {
+            arr_BorrarPunteroConTipo(arr, j);
+            quonsave_i_falla(l, "memoria agotada", 288);
+            break;
         }
-        arr_AppendPunteroConTipo(arr, fila);
+        arr_SetPunteroConTipo(arr, j, fila);
+        lee_registros(l, fila, m, lee, 288);
     }
     return arr;
 }

@@ -160,6 +160,10 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros(LectorQuonsave_t* l, Le
         return nullptr;
     }
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
+    if (!arr) {
+        quonsave_i_falla(l, "memoria agotada", 276);
+        return nullptr;
+    }
     for (uint32_t i = 0; i < n; ++i) {
         void* el = qn_llama_generica(lee, l);
         if (!el || quonsave_probe_fallido(l)) {
@@ -169,6 +173,13 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros(LectorQuonsave_t* l, Le
             return nullptr;
         }
         arr_AppendPunteroConTipo(arr, el);
+        if (arr_NumElemsPunteroConTipo(arr) != i + 1) {
+            // No room for the record: it goes with the records read before it.
+            if (destruye) qn_llama_generica(destruye, &el);
+            arr_DestruyePunteroConTipo(&arr, destruye);
+            quonsave_i_falla(l, "memoria agotada", 276);
+            return nullptr;
+        }
     }
     return arr;
 }
