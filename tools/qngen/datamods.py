@@ -294,6 +294,13 @@ def _check_pictures(path, rows, totals):
         fail("repeats", f"{len(repeats)} repeats, not {total('repeats')}")
     if len({r.module for r in repeats}) != int(total("repeat.modules")):
         fail("repeat.modules", f"repeats in {len({r.module for r in repeats})} modules, not {total('repeat.modules')}")
+    lists = collections.OrderedDict()
+    for r in pics:
+        lists.setdefault(r.module, []).append(r.accessor.encode())
+    in_order = sum(v == sorted(v) for v in lists.values())
+    if in_order != int(total("picture.byte_order_modules")):
+        fail("picture.byte_order_modules",
+             f"{in_order} picture modules list their accessors in byte order, not {total('picture.byte_order_modules')}")
 
 
 def _check_cad(path, rows, modules, totals):
@@ -315,6 +322,11 @@ def _check_cad(path, rows, modules, totals):
                               f" (line {a.line})", at(path, b.line))
         if len({r.name for r in two}) != len(two):
             raise QnError(f"{name} lists a base twice", at(path, two[0].line))
+        if name[:3] in totals["cad.byte_order"][0].split(","):
+            for a, b in zip(two, two[1:]):
+                if b.name.encode() < a.name.encode():
+                    raise QnError(f"{b.accessor}: {name} lists its bases in byte order, '{b.name}' comes before"
+                                  f" '{a.name}' (rule cad.byte_order at {totals['cad.byte_order'][1]})", at(path, b.line))
 
 
 def check(path, rows, modules, totals):

@@ -105,6 +105,9 @@ class Manifest(unittest.TestCase):
         sal3 = [t.split("\t")[2] for t in LINES if t.startswith("cad\tsal_cad3d")]
         next3 = sal3[sal3.index(enc3) + 1 if sal3.index(enc3) + 1 < len(sal3) else 0]
         first_ice = next(i for i, t in enumerate(LINES, 1) if t.startswith("picture\timgice\t"))
+        cr = [t.split("\t")[2] for t in LINES if t.startswith("picture\timg_cr\t")]
+        sab2 = [t.split("\t")[2] for t in LINES if t.startswith("cad\tsab_cad2d\t")][:2]
+        sab3 = [a[:-2] + "3d" for a in sab2]
         cases = [
             # (what, changes, text in the message, line named or None)
             ("a column too few", [replace(ice, "\t".join(row(ice).split("\t")[:8]))], "8 columns, not 9", ice_line),
@@ -138,6 +141,12 @@ class Manifest(unittest.TestCase):
             ("a repeat total", [edit(some_repeat, "same", "-")], "133 repeats, not 134", None),
             ("a CAD size outside its pair's range", [edit(enc2, "size", "28527")], "size 28527 outside 28528-386384",
              line_of(enc2)),
+            ("a picture module out of byte order", [replace(cr[0], row(cr[1])), replace(cr[1], row(cr[0]))],
+             "53 picture modules list their accessors in byte order, not 54", None),
+            ("a CAD pair out of byte order",
+             [replace(sab2[0], row(sab2[1])), replace(sab2[1], row(sab2[0])),
+              replace(sab3[0], row(sab3[1])), replace(sab3[1], row(sab3[0]))],
+             "sab_cad2d lists its bases in byte order", line_of(sab2[1])),
             ("a CAD base in the other order", [replace(enc3, row(next3)), replace(next3, row(enc3))],
              "the 3-D module lists", min(line_of(enc3), line_of(next3))),
             ("an installer name out of rule", [edit("pthreadvc_dll_datos", "accessor", "pthreadVC_dll_datos")],
