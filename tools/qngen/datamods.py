@@ -202,13 +202,13 @@ def _check_row(path, row, modules):
             bad(f"drawing base '{row.name}' is not a chapter code, '_' and a reference")
         if row.module != f"{row.name[:3]}_cad{row.kind[3:]}":
             bad(f"drawing '{row.name}' belongs in {row.name[:3]}_cad{row.kind[3:]}, not {row.module}")
-        if not mod.low <= row.size <= mod.high:
-            bad(f"size {row.size} outside {mod.low}-{mod.high}")
         expected = cad_accessor(row.name, row.kind)
     else:
         if not INSTALLER_NAME.fullmatch(row.name):
             bad(f"file name '{row.name}' is not letters, digits, '_' and '.'")
         expected = installer_accessor(row.name)
+    if mod.low is not None and not mod.low <= row.size <= mod.high:
+        bad(f"size {row.size} outside {mod.low}-{mod.high}")
     if row.accessor != expected:
         bad(f"accessor of '{row.name}' is {expected}")
 
@@ -341,6 +341,11 @@ def check(path, rows, modules, totals):
         if per_module[name] != mod.count:
             first = next((r.line for r in rows if r.module == name), None)
             raise QnError(f"module {name} holds {per_module[name]} accessors, not {mod.count}", at(path, first))
+        sizes = [r.size for r in rows if r.module == name]
+        if mod.low is not None and (min(sizes) != mod.low or max(sizes) != mod.high):
+            first = next(r.line for r in rows if r.module == name)
+            raise QnError(f"module {name} sizes run {min(sizes)}-{max(sizes)}, not {mod.low}-{mod.high}",
+                          at(path, first))
         if mod.kinds == ("mixed",):
             kinds = {r.kind.split(":")[0] for r in rows if r.module == name}
             if kinds != {"jpeg", "ico"}:

@@ -108,6 +108,8 @@ class Manifest(unittest.TestCase):
         cr = [t.split("\t")[2] for t in LINES if t.startswith("picture\timg_cr\t")]
         sab2 = [t.split("\t")[2] for t in LINES if t.startswith("cad\tsab_cad2d\t")][:2]
         sab3 = [a[:-2] + "3d" for a in sab2]
+        sab_low = next(t.split("\t")[2] for t in LINES if t.startswith("cad\tsab_cad2d\t") and t.endswith("\t28843\t-"))
+        first_sab = next(i for i, t in enumerate(LINES, 1) if t.startswith("cad\tsab_cad2d\t"))
         cases = [
             # (what, changes, text in the message, line named or None)
             ("a column too few", [replace(ice, "\t".join(row(ice).split("\t")[:8]))], "8 columns, not 9", ice_line),
@@ -147,6 +149,10 @@ class Manifest(unittest.TestCase):
              [replace(sab2[0], row(sab2[1])), replace(sab2[1], row(sab2[0])),
               replace(sab3[0], row(sab3[1])), replace(sab3[1], row(sab3[0]))],
              "sab_cad2d lists its bases in byte order", line_of(sab2[1])),
+            ("a CAD range whose low end does not occur", [edit(sab_low, "size", "28844")],
+             "module sab_cad2d sizes run 28844-49908, not 28843-49908", first_sab),
+            ("an installer length beyond its module's range", [edit("pthreadvc_dll_datos", "size", "99999999999")],
+             "size 99999999999 outside 6365-7288832", line_of("pthreadvc_dll_datos")),
             ("a CAD base in the other order", [replace(enc3, row(next3)), replace(next3, row(enc3))],
              "the 3-D module lists", min(line_of(enc3), line_of(next3))),
             ("an installer name out of rule", [edit("pthreadvc_dll_datos", "accessor", "pthreadVC_dll_datos")],
