@@ -11,14 +11,13 @@
 #include "qnassert/qnassert.h"
 #include "quonfile/quonfile.h"
 #include "quonmem/quonmem.h"
+#include "runwait/runwait.h"
 #include "winprobe/winprobe.h"
 
 namespace {
 
 const char* const kEtiqueta = "dllcarga (DLLGEN)";
 const size_t kMaxComando = 360;
-
-std::vector<std::string> s_operaciones;
 
 std::string toma(char* t) {
     std::string r = t ? t : "";
@@ -228,7 +227,7 @@ void registra(const std::string& ruta) {
     if (codigo != 0) {
         char t[32];
         std::snprintf(t, sizeof t, "codigo %d", static_cast<int>(codigo));
-        error_interno_msg(t, kEtiqueta, 300, ruta.c_str());
+        aviso_interno_como_error(t, ruta.c_str());
     }
 }
 
@@ -328,14 +327,13 @@ uint32_t dllcarga_instala(dllcarga_accesor_t accesor, const char* destino, uint3
         bool msi = ruta.size() >= 3 && ruta.compare(ruta.size() - 3, 3, "msi") == 0;
         std::string comando = (msi ? "msiexec.exe /i \"" : "\"") + ruta + "\"";
         if (argumentos && *argumentos) comando += std::string(" ") + argumentos;
-        if (comando.size() >= kMaxComando)
+        if (comando.size() >= kMaxComando) {
             error_interno_msg("buffer == ejecutar", kEtiqueta, 285, ruta.c_str());
-        else
-            s_operaciones.push_back("run " + comando);
+        } else {
+            const auto barra = ruta.find_last_of('/');
+            const std::string carpeta = barra == 0 ? "/" : ruta.substr(0, barra);
+            runwait_EjecutaAplicacion(carpeta.c_str(), comando.c_str());
+        }
     }
     return r;
 }
-
-const std::vector<std::string>& dllcarga_operaciones(void) { return s_operaciones; }
-
-void dllcarga_borra_operaciones(void) { s_operaciones.clear(); }

@@ -3,13 +3,12 @@
 // locked file at the next restart, and then carries out its mode's action. The
 // files, folders, times and restart operations are those of the Windows kernel
 // calls (platform/kernel32), registration goes through OLE and the library
-// calls, fonts through AddFontResourceA; an installer package is recorded, never
-// run.
+// calls, fonts through AddFontResourceA; a program or installer package is run
+// through runwait in the destination's folder.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "common/qntypes.h"
 
@@ -25,10 +24,6 @@ std::string dllcarga_expande(const char* patron);
 bool dllcarga_fechas_iguales(uint64_t a, uint64_t b);
 // A file's last write time as a local file time (100 ns since 1601 of the local date and time).
 bool dllcarga_fecha_local(const char* ruta, uint64_t* fecha);
-
-// The commands of mode 2 ("run <command>"), recorded in place of running them.
-const std::vector<std::string>& dllcarga_operaciones(void);
-void dllcarga_borra_operaciones(void);
 
 // The install steps of FDS and Smokeview into the folder "fds" beside the
 // program; the result of the last step.

@@ -25,6 +25,7 @@
 #include "qnassert/qnassert.h"
 #include "qntest.h"
 #include "quonfile/quonfile.h"
+#include "runwait/runwait.h"
 #include "winprobe/winprobe.h"
 
 extern "C" uint32_t quonfds_instala_programa(void);
@@ -133,7 +134,6 @@ class Instalacion : public ::testing::Test {
         tzset();
         qnassert_probe_eco(FALSO);
         qnassert_probe_borra();
-        dllcarga_borra_operaciones();
         kernel32_probe_borra_operaciones();
         ole32_probe_borra();
         gdi32_probe_borra();
@@ -321,6 +321,7 @@ TEST_F(Instalacion, ARunningProgramIsReplacedAtTheNextRestart) {
 }
 
 TEST_F(Instalacion, ModeActions) {
+    const uint32_t aplicaciones = runwait_probe_num_aplicaciones();
     winprobe_probe_pon_apariencia_xp(CIERTO);
     EXPECT_EQ(dllcarga_instala(datos, "$instalac\\x\\skip.dll", 5, nullptr, 0, 0, 0, kFila1), 0u);
     EXPECT_FALSE(fs::exists(programa + "/x"));
@@ -337,14 +338,40 @@ TEST_F(Instalacion, ModeActions) {
     ASSERT_EQ(ole32_probe_num_llamadas(), 2u);
     EXPECT_STREQ(ole32_probe_llamada(0), "OleInitialize");
     EXPECT_STREQ(ole32_probe_llamada(1), "OleUninitialize");
-    const std::vector<std::string> ordenes = {"run msiexec.exe /i \"" + programa + "/x/a b.msi\" /quiet",
-                                              "run msiexec.exe /i \"" + programa + "/x/a b.msi\""};
-    EXPECT_EQ(dllcarga_operaciones(), ordenes);
+    // Running: the command line in the destination's folder, whatever the decision was.
+    ASSERT_EQ(runwait_probe_num_aplicaciones(), aplicaciones + 2);
+    for (uint32_t i = 0; i < 2; ++i) {
+        const char *dir = nullptr, *comando = nullptr;
+        ASSERT_TRUE(runwait_probe_aplicacion(aplicaciones + i, &dir, &comando));
+        EXPECT_EQ(std::string(dir), programa + "/x");
+        EXPECT_EQ(std::string(comando), "msiexec.exe /i \"" + programa + "/x/a b.msi\"" + (i == 0 ? " /quiet" : ""));
+    }
     ASSERT_EQ(gdi32_probe_num_fuentes(), 1u);
     EXPECT_EQ(std::string(gdi32_probe_fuente(0)), programa + "/WINDOWS/fonts/f.ttf");
+    EXPECT_EQ(dllcarga_instala(datos, "$instalac\\x\\tool.exe", 2, nullptr, 0, 0, 0, kFila1), 1u);
+    ASSERT_EQ(runwait_probe_num_aplicaciones(), aplicaciones + 3);
+    const char *dir = nullptr, *comando = nullptr;
+    ASSERT_TRUE(runwait_probe_aplicacion(aplicaciones + 2, &dir, &comando));
+    EXPECT_EQ(std::string(dir), programa + "/x");
+    EXPECT_EQ(std::string(comando), "\"" + programa + "/x/tool.exe\"");
     EXPECT_EQ(qnassert_probe_num_informes(), 0u);
+    EXPECT_EQ(qnassert_probe_num_avisos(), 0u);
     EXPECT_EQ(dllcarga_instala(datos, "$instalac\\x\\m6.dll", 6, nullptr, 0, 0, 0, kFila1), 0u);
     EXPECT_EQ(qnassert_probe_num_informes(), 1u);
+}
+
+TEST_F(Instalacion, AFailedRegistrationIsShownAndTheFileStays) {
+    ole32_probe_falla_inicio(1);
+    EXPECT_EQ(dllcarga_instala(datos, "$instalac\\x\\com.dll", 1, nullptr, 0, 0, 0, kFila1), 1u);
+    ole32_probe_falla_inicio(0);
+    EXPECT_EQ(lee(programa + "/x/com.dll"), "embedded bytes");
+    EXPECT_TRUE(operaciones_kernel32().empty());  // nothing loaded without OLE
+    ASSERT_EQ(qnassert_probe_num_avisos(), 1u);
+    const char *texto = nullptr, *mensaje = nullptr;
+    ASSERT_TRUE(qnassert_probe_aviso(0, &texto, &mensaje));
+    EXPECT_STREQ(texto, "codigo 1");
+    EXPECT_EQ(std::string(mensaje), programa + "/x/com.dll");
+    EXPECT_EQ(qnassert_probe_num_informes(), 0u);
 }
 
 TEST_F(Instalacion, NothingWrittenIsNotSuccess) {

@@ -12,11 +12,13 @@ std::vector<std::string>& llamadas() {
     return *v;
 }
 thread_local uint32_t t_iniciado = 0;
+bool s_falla_inicio = false;
 
 }  // namespace
 
 QN_EXPORT int32_t OleInitialize(void*) {
     llamadas().push_back("OleInitialize");
+    if (s_falla_inicio) return E_FAIL;
     return t_iniciado++ == 0 ? S_OK : S_FALSE;
 }
 
@@ -32,3 +34,5 @@ QN_EXPORT const char* ole32_probe_llamada(uint32_t i) {
 }
 
 QN_EXPORT void ole32_probe_borra(void) { llamadas().clear(); }
+
+QN_EXPORT void ole32_probe_falla_inicio(int32_t activo) { s_falla_inicio = activo != 0; }

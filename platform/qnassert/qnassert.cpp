@@ -1,5 +1,6 @@
 #include "qnassert/qnassert.h"
 
+#include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@ struct Informe {
 
 std::mutex s_mutex;
 std::deque<Informe> s_informes;  // deque: references stay valid while reports are added
+std::deque<Informe> s_avisos;
 bool s_eco = true;
 
 logico_t informa(const char* texto, const char* etiqueta, int32_t linea, const char* mensaje) {
@@ -52,6 +54,32 @@ QN_EXPORT logico_t error_interno_liberando_mensaje(const char* texto, const char
     return r;
 }
 
+QN_EXPORT logico_t aviso_interno_como_error(const char* texto, const char* mensaje) try {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    Informe inf{texto ? texto : "", "", mensaje ? mensaje : "", 0, mensaje != nullptr};
+    if (s_eco) {
+        if (inf.con_mensaje)
+            std::fprintf(stderr, "aviso: %s (%s)\n", inf.texto.c_str(), inf.mensaje.c_str());
+        else
+            std::fprintf(stderr, "aviso: %s\n", inf.texto.c_str());
+    }
+    s_avisos.push_back(std::move(inf));
+    return FALSO;
+} QN_SIN_MEMORIA(logico_t)
+
+QN_EXPORT uint32_t qnassert_probe_num_avisos(void) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    return static_cast<uint32_t>(s_avisos.size());
+}
+
+QN_EXPORT logico_t qnassert_probe_aviso(uint32_t i, const char** texto, const char** mensaje) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    if (i >= s_avisos.size()) return FALSO;
+    if (texto) *texto = s_avisos[i].texto.c_str();
+    if (mensaje) *mensaje = s_avisos[i].con_mensaje ? s_avisos[i].mensaje.c_str() : nullptr;
+    return CIERTO;
+}
+
 QN_EXPORT uint32_t qnassert_probe_num_informes(void) {
     std::lock_guard<std::mutex> lock(s_mutex);
     return static_cast<uint32_t>(s_informes.size());
@@ -72,6 +100,7 @@ QN_EXPORT logico_t qnassert_probe_informe(uint32_t i, const char** texto, const 
 QN_EXPORT void qnassert_probe_borra(void) {
     std::lock_guard<std::mutex> lock(s_mutex);
     s_informes.clear();
+    s_avisos.clear();
 }
 
 QN_EXPORT void qnassert_probe_eco(logico_t activo) {

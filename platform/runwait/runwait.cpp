@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <deque>
 #include <fcntl.h>
 #include <mutex>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "common/sin_excepciones.h"
@@ -28,6 +30,7 @@ namespace {
 std::mutex s_mutex;
 std::vector<pid_t> s_pendientes;     // children of destroyed objects, reaped later
 std::vector<std::string> s_lanzados;
+std::deque<std::pair<std::string, std::string>> s_aplicaciones;  // deque: the probe's texts stay put
 
 void recoge_pendientes() {
     std::lock_guard<std::mutex> l(s_mutex);
@@ -140,6 +143,27 @@ QN_EXPORT logico_t runwait_ejecuta_programa_sin_esperar_finalizacion(const char*
     s_pendientes.push_back(pid);
     return CIERTO;
 } QN_SIN_MEMORIA(logico_t)
+
+QN_EXPORT logico_t runwait_EjecutaAplicacion(const char* directorio, const char* comando) try {
+    if (!comando || !*comando) return FALSO;
+    std::pair<std::string, std::string> a{directorio ? directorio : "", comando};
+    std::lock_guard<std::mutex> l(s_mutex);
+    s_aplicaciones.push_back(std::move(a));
+    return CIERTO;
+} QN_SIN_MEMORIA(logico_t)
+
+QN_EXPORT uint32_t runwait_probe_num_aplicaciones(void) {
+    std::lock_guard<std::mutex> l(s_mutex);
+    return static_cast<uint32_t>(s_aplicaciones.size());
+}
+
+QN_EXPORT logico_t runwait_probe_aplicacion(uint32_t i, const char** directorio, const char** comando) {
+    std::lock_guard<std::mutex> l(s_mutex);
+    if (i >= s_aplicaciones.size()) return FALSO;
+    if (directorio) *directorio = s_aplicaciones[i].first.c_str();
+    if (comando) *comando = s_aplicaciones[i].second.c_str();
+    return CIERTO;
+}
 
 QN_EXPORT uint32_t runwait_probe_num_lanzados(void) {
     std::lock_guard<std::mutex> l(s_mutex);
