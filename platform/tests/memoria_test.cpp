@@ -25,6 +25,7 @@
 #include "pickcore/pickcore.h"
 #include "planegeom/planegeom.h"
 #include "quondir/quondir.h"
+#include "quondocu/quondocu.h"
 #include "quonio/quonio.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
@@ -171,6 +172,16 @@ const Caso kCasos[] = {
          LectorQuonsave_t* l = quonsave_fichmem_para_lectura(&f);
          limita_espacio();
          return quonsave_lee_arr_ulong(l) == nullptr;
+     }},
+    {"utilbox (save writer)", true, [] {
+         // Room for the writer and none for its first block: no writer is left.
+         EscritorQuonsave_t* e = quonsave_fichmem_para_escritura();
+         quonsave_cierra_fichmem_para_escritura(&e);  // the library is loaded before the limit
+         void* hueco = std::malloc(48);  // the size class of the writer
+         const int64_t bloques = quonmem_probe_bloques_vivos();
+         agota_espacio();
+         std::free(hueco);
+         return quonsave_fichmem_para_escritura() == nullptr && quonmem_probe_bloques_vivos() == bloques;
      }},
     {"utilbox (optional save arrays)", true, [] {
          // A present optional run of 16 M numbers: the array for it cannot be made.
@@ -416,6 +427,16 @@ const Caso kCasos[] = {
          ArrPunteroConTipo_t* a = quonfxml_lee_arr_punterosST_imp(x, "r", lee_registro_xml);
          return a && quonfxml_error_xml_lectura(x, nullptr) != FALSO && g_leidos > 0 && g_leidos < 200000 &&
                 arr_NumElemsPunteroConTipo(a) == g_leidos;
+     }},
+    {"quondocu", true, [] {
+         // The text cannot grow: it stays as it was.
+         Documento_t* d = docuobj_crea();
+         ObjetoTexto_t* o = docuobj_anadeObjetoTexto(d, "a");
+         const std::string g = grande();
+         limita_espacio();
+         docuobj_anade_texto(o, g.c_str());
+         const char* texto = nullptr;
+         return docuobj_probe_objeto(d, 0, nullptr, &texto) && std::string(texto) == "a";
      }},
     {"keymap", true, [] {
          // The entry cannot hold its key: the element stays with the caller.

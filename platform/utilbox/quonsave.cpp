@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sin_excepciones.h"
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
@@ -93,13 +94,14 @@ QN_EXPORT ArrULong_t* quonsave_lee_arr_ulong(LectorQuonsave_t* l) {
         return nullptr;
     }
     ArrULong_t* arr = arr_CreaULong(0);
-    for (uint32_t i = 0; i < n; ++i) {
+    // The first append that fails ends the run: nothing more is tried.
+    for (uint32_t i = 0; i < n && arr_NumElemsULong(arr) == i; ++i) {
         uint32_t v = 0;
         lee_u32(l, &v, 57);
         arr_AppendULong(arr, v);
     }
     // An array that could not hold the whole run is no result.
-    if (arr_NumElemsULong(arr) != n || !arr) {
+    if (!arr || arr_NumElemsULong(arr) != n) {
         error_interno("memoria agotada", kEtiqueta, 58);
         arr_DestruyeULong(&arr);
         l->fallido = true;
@@ -230,13 +232,15 @@ void quonsave_i_modo_texto(EscritorQuonsave_t* e) {
     if (e) e->texto = true;
 }
 
-QN_EXPORT EscritorQuonsave_t* quonsave_fichmem_para_escritura(void) {
-    void* p = nousar_spy_malloc(sizeof(EscritorQuonsave_t), nullptr, 0);
-    if (!p) return nullptr;
-    auto* e = new (p) EscritorQuonsave_t();
+// A writer without room for its first block is no result: it is freed again.
+QN_EXPORT EscritorQuonsave_t* quonsave_fichmem_para_escritura(void) try {
+    auto* e = new (qnc::exige(nousar_spy_malloc(sizeof(EscritorQuonsave_t), nullptr, 0))) EscritorQuonsave_t();
+    qnc::Guarda cierra([&] { quonsave_cierra_fichmem_para_escritura(&e); });
     e->datos.reserve(256);  // most records fit without growing
+    qnc::exige_hecho(!e->datos.agotado());
+    cierra.suelta();
     return e;
-}
+} QN_SIN_MEMORIA(EscritorQuonsave_t*)
 
 QN_EXPORT void quonsave_escribe_uchar(EscritorQuonsave_t* e, uint8_t v) {
     if (linea_texto(e, "%u", static_cast<unsigned>(v))) return;

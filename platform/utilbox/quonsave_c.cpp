@@ -120,7 +120,11 @@ A* lee_fijos(LectorQuonsave_t* l, uint32_t tam, Crea crea, Append append, int32_
     if (!p && n) return nullptr;
     A* arr = crea(n);
     if (!arr) return completo(l, arr, n, linea + 2);
-    for (uint32_t i = 0; i < n; ++i) append(arr, i, p + static_cast<size_t>(i) * tam);
+    // The first element that finds no room ends the run: nothing more is tried.
+    for (uint32_t i = 0; i < n; ++i) {
+        append(arr, i, p + static_cast<size_t>(i) * tam);
+        if (num_elems(arr) <= i) break;
+    }
     return completo(l, arr, n, linea + 2);
 }
 
@@ -176,7 +180,7 @@ ArrBOOL_t* lee_bools(LectorQuonsave_t* l) {
             return nullptr;
         }
     ArrBOOL_t* arr = arr_CreaBOOL(0);
-    for (uint32_t i = 0; i < n; ++i) arr_AppendBOOL(arr, p[i] ? CIERTO : FALSO);
+    for (uint32_t i = 0; i < n && num_elems(arr) == i; ++i) arr_AppendBOOL(arr, p[i] ? CIERTO : FALSO);
     return completo(l, arr, n, 106);
 }
 
@@ -218,6 +222,7 @@ ArrCADENA_u_t* lee_cadenas_u(LectorQuonsave_t* l) {
             return nullptr;
         }
         arr_AppendCADENA_u(arr, s.c_str());
+        if (num_elems(arr) != i + 1) break;
     }
     libera.suelta();
     return completo(l, arr, n, 136);
