@@ -90,14 +90,19 @@ TEST(Kernel32, CreatingWritingAndLocking) {
         execl(sleep.c_str(), sleep.c_str(), "30", static_cast<char*>(nullptr));
         _exit(127);
     }
-    HANDLE h = INVALID_HANDLE_VALUE;
-    for (int i = 0; i < 2000; ++i) {
-        h = CreateFileA(sleep.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (h == INVALID_HANDLE_VALUE) break;
-        CloseHandle(h);
-        usleep(1000);
+    // Once the child runs the copy (its /proc exe link names it) the file is busy;
+    // a loaded machine may take a while to get there.
+    const std::string enlace = "/proc/" + std::to_string(pid) + "/exe";
+    bool ejecutando = false;
+    for (int i = 0; i < 3000 && !ejecutando; ++i) {
+        std::error_code ec;
+        ejecutando = fs::read_symlink(enlace, ec) == fs::path(sleep);
+        if (!ejecutando) usleep(10000);
     }
+    EXPECT_TRUE(ejecutando);
+    HANDLE h = CreateFileA(sleep.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_EQ(h, INVALID_HANDLE_VALUE);
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(DeleteFileA(sleep.c_str()), TRUE);
