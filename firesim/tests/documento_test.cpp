@@ -11,6 +11,7 @@
 #include "chartkit/chartkit.h"
 #include "jobreport/jobreport.h"
 #include "qnassert/qnassert.h"
+#include "sondas.h"
 #include "qnfdsres.h"
 #include "quondocu/quondocu.h"
 #include "quonmem/quonmem.h"
@@ -65,8 +66,7 @@ class Documento : public ::testing::Test {
   protected:
     qnfdsres_resultados_fichero_t* r = nullptr;
     void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
+        qntest::silencia_informes();
         chartkit_probe_borra();
         fs::path d = fs::path(QN_FDS_TMP) / ("doc_" + std::to_string(getpid()));
         fs::remove_all(d);

@@ -12,6 +12,7 @@
 #include "busybar/monitor.h"
 #include "demo.h"
 #include "qnassert/qnassert.h"
+#include "sondas.h"
 #include "qnfds.h"
 #include "qnfdsres.h"
 #include "quondir/quondir.h"
@@ -80,8 +81,7 @@ void bombea_hasta_fin(prgsfichmon_t* monitor) {
 class Ejecucion : public ::testing::Test {
   protected:
     void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
+        qntest::silencia_informes();
         winprobe_probe_pon_64_bits(CIERTO);
         for (const char* v : {"QN_FDSDOBLE_PASOS", "QN_FDSDOBLE_PAUSA_MS", "QN_FDSDOBLE_FALLA_TRAS", "QN_FDSDOBLE_ERROR",
                               "QN_FDSDOBLE_LARGOS", "QN_FDSDOBLE_FICHEROS"})

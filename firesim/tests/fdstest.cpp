@@ -90,15 +90,9 @@ void comprueba_lineas_validas(const qnfds_lineas_t& lineas, const std::string& n
 
 std::string golden(const std::string& nombre) { return lee_fichero(std::string(QN_FDS_GOLDEN) + "/" + nombre); }
 
-void Fds::SetUp() {
-    qnassert_probe_eco(FALSO);
-    qnassert_probe_borra();
-    bloques_ = quonmem_probe_bloques_vivos();
-}
-
 void Fds::TearDown() {
     EXPECT_EQ(informes(), std::vector<std::string>{});
-    EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques_) << "blocks of the base libraries left allocated";
+    SondasTest::TearDown();
 }
 
 }  // namespace fdstest

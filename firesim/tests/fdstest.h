@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qnfdsbase.h"
+#include "sondas.h"
 
 namespace fdstest {
 
@@ -32,13 +33,9 @@ void comprueba_lineas_validas(const qnfds_lineas_t& lineas, const std::string& n
 std::string golden(const std::string& nombre);
 
 // Fixture that silences the echo of reports and requires none left unread.
-class Fds : public ::testing::Test {
+class Fds : public qntest::SondasTest {
 protected:
-    void SetUp() override;
     void TearDown() override;
-
-private:
-    int64_t bloques_ = 0;
 };
 
 }  // namespace fdstest

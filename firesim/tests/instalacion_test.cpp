@@ -23,6 +23,7 @@
 #include "kernel32/kernel32_ficheros.h"
 #include "ole32/ole32.h"
 #include "qnassert/qnassert.h"
+#include "sondas.h"
 #include "qntest.h"
 #include "quonfile/quonfile.h"
 #include "runwait/runwait.h"
@@ -132,8 +133,7 @@ class Instalacion : public ::testing::Test {
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
+        qntest::silencia_informes();
         kernel32_probe_borra_operaciones();
         ole32_probe_borra();
         gdi32_probe_borra();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "qnassert/qnassert.h"
+#include "sondas.h"
 #include "qnfdsres.h"
 #include "sortkit/sortkit.h"
 #include "vectkit/vectkit.h"
@@ -87,14 +88,7 @@ std::string punto(const qnfdsres_resultados_fichero_t* r, uint16_t planta, uint3
     return s;
 }
 
-class Lector : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
-    }
-    void TearDown() override { qnassert_probe_eco(CIERTO); }
-};
+class Lector : public qntest::SilenciadosTest {};
 
 }  // namespace
 

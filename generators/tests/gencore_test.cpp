@@ -13,6 +13,7 @@
 #include "informes.h"
 #include "quondir/quondir.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 #include "quonstr/quonstr.h"
 #include "quontxt/quontxt.h"
 #include "support.h"
@@ -29,17 +30,8 @@ const char* kSt = "stgenera (ARBDPLIB)";
 const char* kFich = "grunfich (ARBDPLIB)";
 const char* kNom = "adnomlis (ARBDPLIB)";
 
-class Gencore : public ::testing::Test {
+class Gencore : public qntest::SondasTest {
 protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        bloques_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override {
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques_) << "blocks left behind";
-        qnassert_probe_eco(CIERTO);
-    }
     // What a writer call leaves in a text file.
     template <typename F>
     std::string texto(F escribe) {
@@ -50,7 +42,6 @@ protected:
         return gentest::lee(path);
     }
     gentest::Carpeta tmp_;
-    int64_t bloques_ = 0;
 };
 
 FicheroMemoria_t memoria(const std::string& bytes) {

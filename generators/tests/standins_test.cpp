@@ -11,6 +11,7 @@
 #include "quondir/quondir.h"
 #include "quonio/quonio.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 #include "quonstr/quonstr.h"
 #include "quontxt/quontxt.h"
 #include "srcwriter/srcwriter.h"
@@ -25,15 +26,10 @@ using qntest::toma_informes;
 
 namespace {
 
-class GeneratorStandins : public ::testing::Test {
+class GeneratorStandins : public qntest::SondasTest {
 protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        bloques_ = quonmem_probe_bloques_vivos();
-    }
     void TearDown() override {
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques_) << "blocks left behind";
+        bloques_.comprueba();
         EXPECT_EQ(quondir_probe_nombres_vivos(), 0);
         EXPECT_EQ(ctxt_probe_abiertos(), 0);
         EXPECT_EQ(quonio_probe_abiertos(), 0);
@@ -58,7 +54,6 @@ protected:
         return r;
     }
     gentest::Carpeta tmp_;
-    int64_t bloques_ = 0;
 };
 
 TEST_F(GeneratorStandins, FileNameObjects) {

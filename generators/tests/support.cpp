@@ -17,19 +17,6 @@ namespace gentest {
 
 namespace fs = std::filesystem;
 
-Carpeta::Carpeta() {
-    std::string plantilla = (fs::temp_directory_path() / "gentestXXXXXX").string();
-    std::vector<char> buf(plantilla.begin(), plantilla.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp");
-    path_ = buf.data();
-}
-
-Carpeta::~Carpeta() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 void escribe(const std::string& path, const std::string& bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream f(path, std::ios::binary);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qntest.h"
 #include "quondir/quondir.h"
 #include "quonstr/quonstr.h"
 
@@ -28,17 +29,7 @@ inline std::string completo(const NombreFichero_t* f) {
     return s;
 }
 
-// A new empty folder under the system's temporary folder, removed on destruction.
-class Carpeta {
-public:
-    Carpeta();
-    ~Carpeta();
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
-
-private:
-    std::string path_;
-};
+using qntest::Carpeta;
 
 void escribe(const std::string& path, const std::string& bytes);
 std::string lee(const std::string& path);

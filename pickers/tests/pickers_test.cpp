@@ -18,6 +18,7 @@
 #include "qnassert/qnassert.h"
 #include "qntest.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 #include "quonmsgs/quonmsgs.h"
 #include "vectkit/vectkit.h"
 
@@ -104,25 +105,15 @@ std::vector<double> reales(const ArrDouble_t* a) {
 }
 
 // The current language for one scope.
-struct Idioma {
-    int32_t antes = msidioma_dame_idioma();
-    explicit Idioma(int32_t n) { msidioma_probe_pon_idioma(n); }
-    ~Idioma() { msidioma_probe_pon_idioma(antes); }
-};
+using Idioma = qntest::IdiomaGuardado;
 
-class Pickers : public ::testing::Test {
+class Pickers : public qntest::SondasTest {
 protected:
     void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
+        qntest::silencia_informes();
         exprcalc_probe_borra();
-        vivos_ = quonmem_probe_bloques_vivos();
+        bloques_.reinicia();
     }
-    void TearDown() override {
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left live";
-        qnassert_probe_eco(CIERTO);
-    }
-    int64_t vivos_ = 0;
 };
 
 // ---------------------------------------------------------------- exports

@@ -15,7 +15,8 @@
 #include <string>
 
 #include "informes.h"
-#include "quonmem/quonmem.h"
+#include "qntest.h"
+#include "sondas.h"
 #include "quonstr/quonstr.h"
 #include "utilbox/quonfxml.h"
 #include "utilbox/utilbox.h"
@@ -26,20 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using qntest::toma_informes;
 
-class Quonfxml : public ::testing::Test {
+class Quonfxml : public qntest::SondasTest {
 protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
-        dir_ = fs::temp_directory_path() / ("quonfxml_" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_);
-        qnassert_probe_eco(CIERTO);
-        fs::remove_all(dir_);
-    }
     std::string fichero(const std::string& nombre, const std::string& texto) const {
         const std::string f = (dir_ / nombre).string();
         std::ofstream(f, std::ios::binary) << texto;
@@ -50,8 +39,8 @@ protected:
         s << std::ifstream(f, std::ios::binary).rdbuf();
         return s.str();
     }
-    int64_t vivos_ = 0;
-    fs::path dir_;
+    qntest::Carpeta carpeta_;
+    const fs::path dir_{carpeta_.path()};
 };
 
 TEST_F(Quonfxml, WritesValuesAndReadsThemBack) {

@@ -11,6 +11,7 @@
 
 #include "informes.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 #include "quonstr/quonstr.h"
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
@@ -20,17 +21,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using qntest::toma_informes;
 
-class QuonsaveC : public ::testing::Test {
+class QuonsaveC : public qntest::SondasTest {
 protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override {
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_);
-        qnassert_probe_eco(CIERTO);
-    }
     template <typename F>
     static Bytes escribe(F f, bool correcto = true) {
         EscritorQuonsave_t* e = quonsave_fichmem_para_escritura();

@@ -10,6 +10,7 @@
 
 #include "informes.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 #include "quonstr/quonstr.h"
 #include "utilbox/utilbox.h"
 
@@ -20,19 +21,16 @@ using qntest::toma_informes;
 
 constexpr const char* kEtiqueta = "quonsave (UTILBOX)";
 
-class Quonsave : public ::testing::Test {
+class Quonsave : public qntest::SondasTest {
 protected:
     void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
+        SondasTest::SetUp();
         e_ = quonsave_fichmem_para_escritura();
     }
     void TearDown() override {
         quonsave_cierra_fichmem_para_escritura(&e_);
         EXPECT_EQ(e_, nullptr);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_);
-        qnassert_probe_eco(CIERTO);
+        SondasTest::TearDown();
     }
     Bytes escrito(bool correcto = true) {
         FicheroMemoria_t f{};

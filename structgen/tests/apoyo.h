@@ -11,10 +11,9 @@
 #include "genccampo.h"
 #include "gencstruct.h"
 #include "informe.h"
-#include "informes.h"
+#include "sondas.h"
 #include "keymap/keymap.h"
 #include "tipos_campo.h"
-#include "quonmem/quonmem.h"
 #include "recforge.h"
 #include "vectkit/vectkit.h"
 
@@ -107,27 +106,7 @@ inline std::string separador() { return "// " + std::string(76, '-'); }
 
 // Every test starts with an empty report log, leaves none unread and frees
 // every block it was handed.
-class Recforge : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
-        vivos_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override {
-        EXPECT_EQ(qntest::toma_informes(), std::vector<qntest::Informe>{}) << "reports left unread";
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
-    }
-    // The reports made so far as "label: text", emptying the log.
-    static std::vector<std::string> informes() {
-        std::vector<std::string> r;
-        for (const auto& i : qntest::toma_informes()) r.push_back(i.etiqueta + ": " + i.texto);
-        return r;
-    }
-
-private:
-    int64_t vivos_ = 0;
-};
+using Recforge = qntest::InformesLeidosTest;
 
 inline const std::string kCampo = "genccampo (RECFORGE.DLL): ";
 inline const std::string kEstr = "gencstruct (RECFORGE.DLL): ";

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "anlex.h"
-#include "informes.h"
-#include "quonmem/quonmem.h"
+#include "sondas.h"
 #include "sortkit/sortkit.h"
 #include "vectkit/vectkit.h"
 
@@ -19,27 +18,7 @@ inline const std::string kLex = "anlex (RECFORGE.DLL): ";
 
 // Every test starts with an empty report log, leaves none unread and frees
 // every block it was handed.
-class ConInformes : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
-        vivos_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override {
-        EXPECT_EQ(informes(), std::vector<std::string>{}) << "reports left unread";
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left behind";
-    }
-    // The reports made so far as "label: text", emptying the log.
-    static std::vector<std::string> informes() {
-        std::vector<std::string> r;
-        for (const auto& i : qntest::toma_informes()) r.push_back(i.etiqueta + ": " + i.texto);
-        return r;
-    }
-
-private:
-    int64_t vivos_ = 0;
-};
+using ConInformes = qntest::InformesLeidosTest;
 
 // A new reserved-word set, the word at position i numbered i.
 inline ArrPalabrasReservadas_t* palabras(const std::vector<std::string>& textos) {

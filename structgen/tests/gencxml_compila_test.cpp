@@ -9,6 +9,7 @@
 #include "apoyo.h"
 #include "gencxml.h"
 #include "comun.h"
+#include "obras_xsd.h"
 #include "qntest.h"
 
 namespace {
@@ -18,39 +19,7 @@ namespace fs = std::filesystem;
 
 using prueba_comun::ejecuta;
 
-const char* kEsquema = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:complexType name="Obra">
-    <xs:sequence>
-      <xs:element name="activa" type="xs:boolean"/>
-      <xs:element name="plantas" type="xs:integer"/>
-      <xs:element name="nivel" type="xs:positiveInteger"/>
-      <xs:element name="h" type="xs:double"/>
-      <xs:element name="precio" type="xs:decimal"/>
-      <xs:element name="titulo" type="xs:string"/>
-      <xs:element name="etiquetas" type="xs:string" maxOccurs="unbounded"/>
-      <xs:element name="medidas" type="xs:double" maxOccurs="3"/>
-      <xs:element name="punto" type="Punto" maxOccurs="unbounded"/>
-      <xs:element name="base" type="Punto"/>
-      <xs:element name="tipo">
-        <xs:simpleType>
-          <xs:restriction base="xs:string">
-            <xs:enumeration value="1 Uno"/>
-            <xs:enumeration value="2 Dos"/>
-          </xs:restriction>
-        </xs:simpleType>
-      </xs:element>
-    </xs:sequence>
-  </xs:complexType>
-  <xs:complexType name="Punto">
-    <xs:sequence>
-      <xs:element name="x" type="xs:double"/>
-      <xs:element name="y" type="xs:double"/>
-    </xs:sequence>
-  </xs:complexType>
-</xs:schema>
-)";
-
+const std::string kEsquema = std::string(kXsdObras) + kXsdFin;
 // The same record in both programs; CREA_PUNTO and CREA_OBRA name the
 // constructors of each purpose.
 const char* kMuestra = R"(

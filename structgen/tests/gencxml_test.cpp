@@ -10,6 +10,7 @@
 #include "apoyo.h"
 #include "comun.h"
 #include "gencxml.h"
+#include "obras_xsd.h"
 #include "qntest.h"
 #include "utilbox/utilbox.h"
 
@@ -27,15 +28,6 @@ struct InformeMsg {
 
 class Gencxml : public Recforge {
 protected:
-    void SetUp() override {
-        Recforge::SetUp();
-        dir_ = fs::temp_directory_path() / ("gencxml_test_" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        Recforge::TearDown();
-    }
     std::string fichero(const std::string& nombre, const std::string& contenido) {
         std::string p = (dir_ / nombre).string();
         std::ofstream(p, std::ios::binary) << contenido;
@@ -53,7 +45,8 @@ protected:
         qnassert_probe_borra();
         return r;
     }
-    fs::path dir_;
+    qntest::Carpeta carpeta_;
+    const fs::path dir_{carpeta_.path()};
 };
 
 void destruye_structs(ArrPunteroConTipo_t** a) {
@@ -599,43 +592,12 @@ TEST_F(Gencxml, ModifiersWrittenReadAndWalked) {
 
 // ------------------------------------------------------- code from the schema
 
-const char* kXsdModulo = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:complexType name="Obra">
-    <xs:sequence>
-      <xs:element name="activa" type="xs:boolean"/>
-      <xs:element name="plantas" type="xs:integer"/>
-      <xs:element name="nivel" type="xs:positiveInteger"/>
-      <xs:element name="h" type="xs:double"/>
-      <xs:element name="precio" type="xs:decimal"/>
-      <xs:element name="titulo" type="xs:string"/>
-      <xs:element name="etiquetas" type="xs:string" maxOccurs="unbounded"/>
-      <xs:element name="medidas" type="xs:double" maxOccurs="3"/>
-      <xs:element name="punto" type="Punto" maxOccurs="unbounded"/>
-      <xs:element name="base" type="Punto"/>
-      <xs:element name="tipo">
-        <xs:simpleType>
-          <xs:restriction base="xs:string">
-            <xs:enumeration value="1 Uno"/>
-            <xs:enumeration value="2 Dos"/>
-          </xs:restriction>
-        </xs:simpleType>
-      </xs:element>
-    </xs:sequence>
-  </xs:complexType>
-  <xs:complexType name="Punto">
-    <xs:sequence>
-      <xs:element name="x" type="xs:double"/>
-      <xs:element name="y" type="xs:double"/>
-    </xs:sequence>
-  </xs:complexType>
-  <xs:complexType name="Suelto">
+const std::string kXsdModulo = std::string(kXsdObras) + R"(  <xs:complexType name="Suelto">
     <xs:sequence>
       <xs:element name="z" type="xs:double"/>
     </xs:sequence>
   </xs:complexType>
-</xs:schema>
-)";
+)" + kXsdFin;
 
 struct Nueve {
     L tli, inl, c, calculo, msg, inl_msg, c_msg, inl_panel, c_panel;

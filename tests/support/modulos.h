@@ -11,7 +11,7 @@
 #include <string>
 
 #include "qntest.h"
-#include "quonmem/quonmem.h"
+#include "sondas.h"
 
 namespace qntest {
 
@@ -35,18 +35,14 @@ Fn staged_function(const std::string& module, const std::string& name) {
     return h ? reinterpret_cast<Fn>(dlsym(h, name.c_str())) : nullptr;
 }
 
-class StagedModuleTest : public ::testing::Test {
+class StagedModuleTest : public BloquesTest {
 protected:
-    void SetUp() override { live_blocks_ = quonmem_probe_bloques_vivos(); }
-    void TearDown() override { EXPECT_EQ(quonmem_probe_bloques_vivos(), live_blocks_) << "blocks left behind"; }
 
     static void* module(const std::string& name) { return staged_module(name); }
     template <typename Fn = void*>
     static Fn function(const std::string& module, const std::string& name) {
         return staged_function<Fn>(module, name);
     }
-
-    int64_t live_blocks_ = 0;
 };
 
 }  // namespace qntest

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -21,6 +22,17 @@ std::string stage_dir() {
 }
 
 std::string dll_dir() { return stage_dir() + "/Dlls"; }
+
+Carpeta::Carpeta() {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "qntestXXXXXX").string();
+    if (!mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
+    path_ = plantilla;
+}
+
+Carpeta::~Carpeta() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
 
 std::string read_file(const std::string& path) {
     std::ifstream f(path, std::ios::binary);

@@ -1,4 +1,5 @@
-// Support for the tests: the staged tree, ELF dynamic sections, loaded libraries.
+// Support for the tests: the staged tree, ELF dynamic sections, loaded libraries,
+// temporary folders.
 #pragma once
 
 #include <string>
@@ -17,6 +18,20 @@ std::vector<std::string> needed_libraries(const std::string& path);
 
 // Whether lib<name>.so is mapped in this process (nothing is loaded to find out).
 bool is_loaded(const std::string& name);
+
+// A new empty folder under the system's temporary folder, removed on destruction.
+class Carpeta {
+public:
+    Carpeta();
+    ~Carpeta();
+    Carpeta(const Carpeta&) = delete;
+    Carpeta& operator=(const Carpeta&) = delete;
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
+
+private:
+    std::string path_;
+};
 
 // Reads a whole file.
 std::string read_file(const std::string& path);

@@ -12,6 +12,7 @@
 #include "qntest.h"
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
+#include "sondas.h"
 #include "quonstr/quonstr.h"
 #include "reportkit/reportkit.h"
 #include "widgetkit/paneles.h"
@@ -26,23 +27,9 @@ constexpr const char* kEtiqueta = "choc04 (HONDURAS.DLL)";
 const Informe k119{"velocidad_basica_kmh + i_PRECISION4 > 100.", kEtiqueta, 119};
 const Informe k120{"velocidad_basica_kmh - i_PRECISION4 < 300.", kEtiqueta, 120};
 
-class Honduras : public ::testing::Test {
+class Honduras : public qntest::InformesLeidosTest {
 protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        idioma_ = msidioma_dame_idioma();
-        msidioma_probe_pon_idioma(IDIOMA_CASTELLANO);
-        vivos_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override {
-        msidioma_probe_pon_idioma(idioma_);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left";
-        EXPECT_TRUE(toma_informes().empty());
-        qnassert_probe_eco(CIERTO);
-    }
-    int32_t idioma_ = 0;
-    int64_t vivos_ = 0;
+    qntest::IdiomaGuardado idioma_{IDIOMA_CASTELLANO};
 };
 
 std::string toma(char* s) {

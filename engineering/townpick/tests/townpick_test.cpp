@@ -7,6 +7,7 @@
 #include "informes.h"
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
+#include "sondas.h"
 #include "quonstr/quonstr.h"
 #include "townpick.h"
 #include "vectkit/vectkit.h"
@@ -34,22 +35,9 @@ const char* const kNombres[16] = {
     "Tanger-T\xe9touan",        "Taza-Al Hoceima-Taounate",
 };
 
-class Townpick : public ::testing::Test {
+class Townpick : public qntest::InformesLeidosTest {
 protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        idioma_ = msidioma_dame_idioma();
-        vivos_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override {
-        msidioma_probe_pon_idioma(idioma_);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left";
-        EXPECT_TRUE(toma_informes().empty());
-        qnassert_probe_eco(CIERTO);
-    }
-    int32_t idioma_ = 0;
-    int64_t vivos_ = 0;
+    qntest::IdiomaGuardado idioma_;
 };
 
 ArrCADENA_t* termino(std::initializer_list<const char*> codigos) {
@@ -165,7 +153,7 @@ TEST_F(Townpick, TheSelectorsEntriesAndData) {
         datos.push_back(dato);
     }
     for (size_t i = 1; i < datos.size(); ++i) EXPECT_NE(datos[i], datos[i - 1]);
-    EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_ + 1 + 16);  // the selector and its data
+    EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques_.al_empezar() + 1 + 16);  // the selector and its data
     listpicker_probe_destruye(&s);
 }
 

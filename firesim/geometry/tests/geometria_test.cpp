@@ -12,6 +12,7 @@
 #include "geometry/qnfdsraster3d.h"
 #include "informes.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 
 namespace {
 
@@ -44,16 +45,7 @@ void espera_puntos(const ArrPunto2D_t* p, std::initializer_list<P2> esperados) {
     }
 }
 
-class Geometria : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        bloques_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override { EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques_) << "blocks left allocated"; }
-    int64_t bloques_ = 0;
-};
+class Geometria : public qntest::SondasTest {};
 
 // --- plane rules -------------------------------------------------------------
 

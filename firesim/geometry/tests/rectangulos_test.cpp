@@ -9,6 +9,7 @@
 #include "geometry/qnfdsraster.h"
 #include "informes.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 
 namespace {
 
@@ -40,16 +41,7 @@ ArrPunto2D_t* poligono(const std::vector<std::pair<double, double>>& p) {
     return a;
 }
 
-class Rectangulos : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        bloques_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override { EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques_); }
-    int64_t bloques_ = 0;
-};
+class Rectangulos : public qntest::SondasTest {};
 
 TEST_F(Rectangulos, CornerBesideANeckIsKept) {
     ArrPunto2D_t* p = poligono({{2, 0}, {4, 0}, {4, 1}, {5, 1}, {5, 3}, {4, 3}, {4, 2}, {3, 2}, {3, 3},

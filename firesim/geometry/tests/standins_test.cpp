@@ -7,16 +7,12 @@
 #include "planegeom/planegeom.h"
 #include "quonmath/quonmath.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 #include "scenegeom/scenegeom.h"
 
 namespace {
 
-class Standins : public ::testing::Test {
-  protected:
-    void SetUp() override { bloques_ = quonmem_probe_bloques_vivos(); }
-    void TearDown() override { EXPECT_EQ(quonmem_probe_bloques_vivos(), bloques_); }
-    int64_t bloques_ = 0;
-};
+class Standins : public qntest::BloquesTest {};
 
 void destruye_contorno(void** c) { Cnt2D_Destruye(reinterpret_cast<Cnt2D_t**>(c)); }
 

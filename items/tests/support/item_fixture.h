@@ -15,18 +15,11 @@
 #include "qntest.h"
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
+#include "sondas.h"
 
 class ItemTest : public qntest::StagedModuleTest {
 protected:
-    void SetUp() override {
-        StagedModuleTest::SetUp();
-        idioma_ = msidioma_dame_idioma();
-    }
-    void TearDown() override {
-        msidioma_probe_pon_idioma(idioma_);
-        StagedModuleTest::TearDown();
-    }
-    int32_t idioma_ = 0;
+    qntest::IdiomaGuardado idioma_;
 };
 
 inline std::string lower(std::string s) {
