@@ -399,6 +399,19 @@ function(_qn_test_pch)
   target_precompile_headers(qn_test_pch PRIVATE <gtest/gtest.h> <string> <vector>)
 endfunction()
 
+# The optional folders of an area (probe, tests, bench, ...), each added where it
+# holds a CMakeLists.txt; bench only when benchmarks are built.
+function(qn_area_folders)
+  foreach(d ${ARGN})
+    if(d STREQUAL "bench" AND NOT QN_BENCHMARKS)
+      continue()
+    endif()
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
+
 # A GoogleTest program run by CTest from the staged tree.
 function(qn_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LINK;IMPORTS;LABELS" ${ARGN})
