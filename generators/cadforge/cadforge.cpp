@@ -17,6 +17,7 @@
 #include "quontxt/quontxt.h"
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
+#include "textos.h"
 #include "treefiles/treefiles.h"
 #include "utilbox2/utilbox2.h"
 #include "vectkit/vectkit.h"
@@ -25,11 +26,7 @@ using namespace cadforge;
 
 namespace {
 
-std::string toma(char* s) {
-    std::string r = s ? s : "";
-    quonstr_destruye(&s);
-    return r;
-}
+using gencore::toma;
 
 bool con_extension(const NombreFichero_t* f, const char* ext) {
     return f && ext && nomsfich_misma_extension(nomsfich_extension_fichero(f), ext);

@@ -12,6 +12,7 @@
 #include "quontxt/quontxt.h"
 #include "sortkit/sortkit.h"
 #include "srcwriter/srcwriter.h"
+#include "textos.h"
 #include "treefiles/treefiles.h"
 #include "vectkit/vectkit.h"
 
@@ -40,16 +41,10 @@ const char* por_tipo_una(int32_t tipo, const char* v2d, const char* v3d, int32_t
     return nullptr;
 }
 
-std::string toma(char* s) {
-    std::string r = s ? s : "";
-    quonstr_destruye(&s);
-    return r;
-}
-
-std::string minusculas(const std::string& s) { return toma(cad_copia_en_minusculas(s.c_str())); }
-std::string identificador(const std::string& s) { return toma(utilagco_dame_identificador_c_valido(s.c_str())); }
-
-std::string base_de_path(const char* path) { return toma(cdir_nombre_base_fichero(path)); }
+using gencore::base_de_path;
+using gencore::identificador;
+using gencore::minusculas;
+using gencore::toma;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
 #include "srcwriter/srcwriter.h"
+#include "textos.h"
 #include "treefiles/treefiles.h"
 #include "vectkit/vectkit.h"
 
@@ -41,11 +42,7 @@ LeeArbolFrancia_t g_lee_arbol = nullptr;
 DestruyeArbolFrancia_t g_destruye_arbol = nullptr;
 CodigoPartidasFrancia_t g_codigo_francia = nullptr;
 
-std::string toma(char* p) {
-    std::string s = p ? p : "";
-    quonstr_destruye(&p);
-    return s;
-}
+using gencore::toma;
 
 logico_t b(bool x) { return x ? CIERTO : FALSO; }
 

@@ -20,6 +20,7 @@
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
 #include "srcwriter/srcwriter.h"
+#include "textos.h"
 #include "treefiles/treefiles.h"
 #include "utilbox2/utilbox2.h"
 #include "vectkit/vectkit.h"
@@ -34,13 +35,8 @@ extern "C" logico_t cadforge_es_nombre_base_3D(const char* nombre_base);
 
 namespace {
 
-std::string toma(char* s) {
-    std::string r = s ? s : "";
-    quonstr_destruye(&s);
-    return r;
-}
-
-std::string base_de_path(const char* path) { return toma(cdir_nombre_base_fichero(path)); }
+using gencore::base_de_path;
+using gencore::toma;
 
 AcadOrde_t* claves() {
     AcadOrde_t* r = acadorde_crea(0);

@@ -13,6 +13,7 @@
 #include "quonstr/quonstr.h"
 #include "quontxt/quontxt.h"
 #include "srcwriter/srcwriter.h"
+#include "textos.h"
 #include "treefiles/treefiles.h"
 #include "utilbox/idcolor.h"
 #include "widgetkit/imagdib.h"
@@ -26,14 +27,9 @@ constexpr uint32_t kLongitudCodigoUnitario = 10;
 constexpr const char* kPrefijoMateriales = "mt";
 constexpr const char* kPrefijoMaquinaria = "mq";
 
-std::string toma(char* s) {
-    std::string r = s ? s : "";
-    quonstr_destruye(&s);
-    return r;
-}
-
-std::string minusculas(const std::string& s) { return toma(cad_copia_en_minusculas(s.c_str())); }
-std::string identificador(const std::string& s) { return toma(utilagco_dame_identificador_c_valido(s.c_str())); }
+using gencore::identificador;
+using gencore::minusculas;
+using gencore::toma;
 
 const char* por_tipo(int32_t tipo, const char* a, const char* b, const char* c, int32_t linea) {
     switch (tipo) {

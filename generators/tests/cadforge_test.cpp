@@ -20,6 +20,7 @@
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
 #include "support.h"
+#include "textos.h"
 #include "treefiles/treefiles.h"
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
@@ -54,16 +55,8 @@ struct Nombre {
     ~Nombre() { nomsfich_destruye(&f); }
 };
 
-std::string texto(char* s) {
-    std::string r = s ? s : "";
-    quonstr_destruye(&s);
-    return r;
-}
-
-void escribe_en(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    gentest::escribe(path, bytes);
-}
+using gencore::toma;
+using gentest::escribe;
 
 class Cadforge : public ::testing::Test {
 protected:
@@ -190,7 +183,7 @@ TEST_F(Cadforge, DrawingsOfDirectoryOneAndTheirJobs) {
     EXPECT_FALSE(cadforge_es_fichero_fuente_dwg_3D(gen.f));
     EXPECT_TRUE(cadforge_dwg_2D_es_fichero_de_cabecera_externa_generado(gen.f));
     NombreFichero_t* fuente = cadforge_dwg_2D_dame_nombre_del_fuente_dado_fichero_de_cabecera(gen.f);
-    EXPECT_EQ(texto(nomsfich_nombre_completo(fuente)), "Muro.d2c");
+    EXPECT_EQ(toma(nomsfich_nombre_completo(fuente)), "Muro.d2c");
     nomsfich_destruye(&fuente);
 
     // Jobs in the three-letter project and in a project of another length.
@@ -212,11 +205,11 @@ TEST_F(Cadforge, DrawingsOfDirectoryOneAndTheirJobs) {
             const ArrPunteroConTipo_t* usados = st->ficheros_usados;
             EXPECT_EQ(dir, 0u);
             EXPECT_STREQ(proyecto_st, std::string(proyecto) == "sal" ? "sal_cad3d.dli" : "cad3d.dli");
-            EXPECT_EQ(texto(nomsfich_nombre_completo(fichero)), esperados[i]);
+            EXPECT_EQ(toma(nomsfich_nombre_completo(fichero)), esperados[i]);
             EXPECT_EQ(version, 1);
             EXPECT_NE(escribe, nullptr);
             ASSERT_EQ(arr_NumElemsPunteroConTipo(usados), 1u);
-            EXPECT_EQ(texto(nomsfich_nombre_completo(static_cast<NombreFichero_t*>(arr_GetPunteroConTipo(usados, 0)))),
+            EXPECT_EQ(toma(nomsfich_nombre_completo(static_cast<NombreFichero_t*>(arr_GetPunteroConTipo(usados, 0)))),
                       "sal_010_enc8060.3D.idiomas");
         }
         arr_DestruyePunteroConTipo(&t, [](void** p) { stgenera_destruye(reinterpret_cast<stgenera_t**>(p)); });
@@ -228,8 +221,8 @@ TEST_F(Cadforge, DrawingsOfDirectoryOneAndTheirJobs) {
     NombreFichero_t* f = nullptr;
     cadforge_fichero_para_generacion_2D(0, "cad2d.dli", h.f, &dir, &proyecto, &f);
     EXPECT_EQ(dir, 1u);
-    EXPECT_EQ(texto(proyecto), "_dwgs");
-    EXPECT_EQ(texto(nomsfich_nombre_completo(f)), "plan.2d.dwg");
+    EXPECT_EQ(toma(proyecto), "_dwgs");
+    EXPECT_EQ(toma(nomsfich_nombre_completo(f)), "plan.2d.dwg");
     nomsfich_destruye(&f);
 }
 
@@ -239,7 +232,7 @@ TEST_F(Cadforge, NullOutputsAndAHeaderOfAnotherKindAreReported) {
     ArrPunteroConTipo_t* t = cadforge_ficheros_generados_3D(1, "_dwgs", n.f, nullptr);
     arr_DestruyePunteroConTipo(&t, [](void** p) { stgenera_destruye(reinterpret_cast<stgenera_t**>(p)); });
     NombreFichero_t* fuente = cadforge_dwg_2D_dame_nombre_del_fuente_dado_fichero_de_cabecera(c.f);
-    EXPECT_EQ(texto(nomsfich_nombre_completo(fuente)), "plan.d2c");
+    EXPECT_EQ(toma(nomsfich_nombre_completo(fuente)), "plan.d2c");
     nomsfich_destruye(&fuente);
     cadforge_fichero_para_generacion_2D(0, "x", c.f, nullptr, nullptr, nullptr);
     std::vector<int32_t> lineas;
@@ -274,9 +267,9 @@ TEST_F(Cadforge, TheRegistryRequestWithItsSevenValues) {
 }
 
 TEST_F(Cadforge, RegistryOfTheDrawingsReadsAnEntryAtItsFirstGet) {
-    escribe_en(en("1/sal/sal_010_a.2d.dwg"), "dos d");
-    escribe_en(en("1/_dwgs/Plan.2D.dwg"), "plan");
-    escribe_en(en("1/_dwgs/plan.3d.dwg"), "tres d");
+    escribe(en("1/sal/sal_010_a.2d.dwg"), "dos d");
+    escribe(en("1/_dwgs/Plan.2D.dwg"), "plan");
+    escribe(en("1/_dwgs/plan.3d.dwg"), "tres d");
     RegistroRecursos_t* r = cadforge_crea_ficheros_2D();
     AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(r, "");
     ASSERT_EQ(acadorde_numelems(claves), 2u);
@@ -296,7 +289,7 @@ TEST_F(Cadforge, RegistryOfTheDrawingsReadsAnEntryAtItsFirstGet) {
 // The registry kept until exit sits in a pointer-sized cell: destroying it at
 // exit reaches the whole 64-bit address.
 TEST_F(Cadforge, TheConstRegistryIsDestroyedAtExitThroughItsCell) {
-    escribe_en(en("1/_dwgs/plan.3d.dwg"), "tres d");
+    escribe(en("1/_dwgs/plan.3d.dwg"), "tres d");
     exitlist_probe_ejecuta();
     RegistroRecursos_t* a = cadforge_crea_ficheros_3D_const();
     RegistroRecursos_t* b = cadforge_crea_ficheros_3D_const();
@@ -320,10 +313,10 @@ struct Arbol {
 
 TEST(CadforgeFramework, RegistrySourcesOfAThreeNameList) {
     Arbol a;
-    escribe_en(a.c / "1/sal/sal_010_a.2d.dwg", "1");
-    escribe_en(a.c / "1/_dwgs/plano b.2d.dwg", "2");
-    escribe_en(a.c / "1/_dwgs/Muro.2D.dwg", "3");
-    escribe_en(a.c / "1/_dwgs/muro.3d.dwg", "4");
+    escribe(a.c / "1/sal/sal_010_a.2d.dwg", "1");
+    escribe(a.c / "1/_dwgs/plano b.2d.dwg", "2");
+    escribe(a.c / "1/_dwgs/Muro.2D.dwg", "3");
+    escribe(a.c / "1/_dwgs/muro.3d.dwg", "4");
     a.forgerun({"list", "--plugin", "cadforge", "--root", a.c.path(), "--test", "cadforge_es_fichero_para_lista_cad2d",
                 "--test-args", "file", "--index", "91"});
     a.forgerun({"request", "--plugin", "cadforge", "--root", a.c.path(), "--operation",
@@ -394,7 +387,7 @@ TEST(CadforgeFramework, AGeneratedSourceCompiledReturnsTheDrawingsBytes) {
     Arbol a;
     std::string bytes;
     for (int i = 0; i < 700; ++i) bytes += static_cast<char>(i * 37 % 256);
-    escribe_en(a.c / "1/sal/Sal_010_Enc8060.3D.DWG", bytes);
+    escribe(a.c / "1/sal/Sal_010_Enc8060.3D.DWG", bytes);
     a.forgerun({"run", "--plugin", "cadforge", "--root", a.c.path(), "--source-test",
                 "cadforge_es_fichero_para_generacion_dwg_3D", "--jobs", "cadforge_ficheros_generados_3D"});
     std::string dir = a.c / "0/sal_cad3d.dli";

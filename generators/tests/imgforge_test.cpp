@@ -25,6 +25,7 @@
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
 #include "support.h"
+#include "textos.h"
 #include "treefiles/treefiles.h"
 #include "vectkit/vectkit.h"
 #include "widgetkit/imagdib.h"
@@ -51,16 +52,8 @@ namespace {
 namespace fs = std::filesystem;
 using qntest::toma_informes;
 
-std::string texto(char* s) {
-    std::string r = s ? s : "";
-    quonstr_destruye(&s);
-    return r;
-}
-
-void escribe_en(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    gentest::escribe(path, bytes);
-}
+using gencore::toma;
+using gentest::escribe;
 
 // A small baseline JPEG picture.
 std::string jpeg(int ancho, int alto) {
@@ -144,11 +137,11 @@ TEST(ImgforgeExports, TheFourteenOperationsAndNoProjectLibraryNeeded) {
 }
 
 TEST_F(Imgforge, KindsByTheFilesThatExist) {
-    escribe_en(en("1/abc/abc_tabique.ico"), "i");
-    escribe_en(en("1/abc/abc_tabique.jpg"), "j");
-    escribe_en(en("1/abc/abc_muro.jpg"), "j");
-    escribe_en(en("1/abc/abc_muro.bwg"), "b");
-    escribe_en(en("1/abc/abc_losa.bwg"), "b");
+    escribe(en("1/abc/abc_tabique.ico"), "i");
+    escribe(en("1/abc/abc_tabique.jpg"), "j");
+    escribe(en("1/abc/abc_muro.jpg"), "j");
+    escribe(en("1/abc/abc_muro.bwg"), "b");
+    escribe(en("1/abc/abc_losa.bwg"), "b");
     EXPECT_EQ(imgforge::tipo_de("abc_tabique"), imgforge::TIPO_ICONO);
     auto inf = toma_informes();
     ASSERT_EQ(inf.size(), 1u);
@@ -213,8 +206,8 @@ TEST_F(Imgforge, FixedAnswers) {
     EXPECT_EQ(imgforge_version_tlh(), 2);
     EXPECT_STREQ(imgforge_nombre_include_auxiliar(), "crgebmap.inl");
     EXPECT_STREQ(imgforge_codigo_crea_recurso(), "crgebmap_crea_generado()");
-    EXPECT_EQ(texto(imgforge_codigo_crea_macro_recurso_clave("icx_12a")), "ICX_12A_IMG");
-    EXPECT_EQ(texto(imgforge_codigo_crea_macro_recurso_clave("a b")), "");
+    EXPECT_EQ(toma(imgforge_codigo_crea_macro_recurso_clave("icx_12a")), "ICX_12A_IMG");
+    EXPECT_EQ(toma(imgforge_codigo_crea_macro_recurso_clave("a b")), "");
     EXPECT_EQ(imgforge::funcion_accesor("3tramos_alu"), "_3tramos_alu_datos_bitmap");
     EXPECT_EQ(imgforge::nombre_datos("3tramos_alu"), "_3tramos_alu_datos_bitmap");
 }
@@ -269,14 +262,14 @@ TEST_F(Imgforge, InformationFileCases) {
 }
 
 TEST_F(Imgforge, CreationCodesByKind) {
-    escribe_en(en("1/icx/icx_12a.ico"), icono());
-    escribe_en(en("1/_bitmaps/panel.jpg"), "j");
-    escribe_en(en("1/_bitmaps/esquema.bwg"), "150\n80\nTRANSPARENTE\n");
-    escribe_en(en("1/_bitmaps/plano.bwg"), "150\n80\nBLACK\n");
-    EXPECT_EQ(texto(imgforge_codigo_crea_recurso_clave("icx_12a")), "crgebmap_crea_icono(icx_12a_datos_bitmap)");
-    EXPECT_EQ(texto(imgforge_codigo_crea_recurso_clave("panel")), "crgebmap_crea_jpeg(panel_datos_bitmap)");
-    EXPECT_EQ(texto(imgforge_codigo_crea_recurso_clave("esquema")), "crgebmap_crea_bmp(esquema_datos_bitmap, CIERTO)");
-    EXPECT_EQ(texto(imgforge_codigo_crea_recurso_clave("plano")), "crgebmap_crea_bmp(plano_datos_bitmap, FALSO)");
+    escribe(en("1/icx/icx_12a.ico"), icono());
+    escribe(en("1/_bitmaps/panel.jpg"), "j");
+    escribe(en("1/_bitmaps/esquema.bwg"), "150\n80\nTRANSPARENTE\n");
+    escribe(en("1/_bitmaps/plano.bwg"), "150\n80\nBLACK\n");
+    EXPECT_EQ(toma(imgforge_codigo_crea_recurso_clave("icx_12a")), "crgebmap_crea_icono(icx_12a_datos_bitmap)");
+    EXPECT_EQ(toma(imgforge_codigo_crea_recurso_clave("panel")), "crgebmap_crea_jpeg(panel_datos_bitmap)");
+    EXPECT_EQ(toma(imgforge_codigo_crea_recurso_clave("esquema")), "crgebmap_crea_bmp(esquema_datos_bitmap, CIERTO)");
+    EXPECT_EQ(toma(imgforge_codigo_crea_recurso_clave("plano")), "crgebmap_crea_bmp(plano_datos_bitmap, FALSO)");
     EXPECT_TRUE(toma_informes().empty());
 }
 
@@ -293,8 +286,8 @@ TEST_F(Imgforge, ThePerExtensionRequestWithItsThirtyValuesAndUsedFiles) {
     EXPECT_EQ(p->cabecera.version, 2);
     for (const FicheroPorExtension_t* g : {&p->fuente_c, &p->cabecera}) {
         EXPECT_EQ(g->valor0 | g->valor1 | g->valor2, 0u);
-        EXPECT_EQ(texto(g->proyecto("/t/1/_bitmaps/mt01abc010_x.bwg")), "img_01.dli");
-        EXPECT_EQ(texto(g->carpeta("/t/1/_bitmaps/mt01abc010_x.bwg")), "_mater01");
+        EXPECT_EQ(toma(g->proyecto("/t/1/_bitmaps/mt01abc010_x.bwg")), "img_01.dli");
+        EXPECT_EQ(toma(g->carpeta("/t/1/_bitmaps/mt01abc010_x.bwg")), "_mater01");
         EXPECT_NE(g->escribe, nullptr);
     }
     const uint32_t treinta[30] = {21, 0, 0, 0, 0, 0, 65535, 0, 0, 0, 21, 0, 0, 0, 0,
@@ -308,7 +301,7 @@ TEST_F(Imgforge, ThePerExtensionRequestWithItsThirtyValuesAndUsedFiles) {
         ArrPunteroConTipo_t* u = p->usados(c.nombre);
         std::vector<std::string> nombres;
         for (uint32_t i = 0; i < arr_NumElemsPunteroConTipo(u); ++i)
-            nombres.push_back(texto(nomsfich_nombre_completo(static_cast<NombreFichero_t*>(arr_GetPunteroConTipo(u, i)))));
+            nombres.push_back(toma(nomsfich_nombre_completo(static_cast<NombreFichero_t*>(arr_GetPunteroConTipo(u, i)))));
         arr_DestruyePunteroConTipo(&u, [](void** e) { nomsfich_destruye(reinterpret_cast<NombreFichero_t**>(e)); });
         EXPECT_EQ(nombres, c.usados) << c.nombre;
     }
@@ -335,10 +328,10 @@ TEST_F(Imgforge, ExtraReferenceMacrosOfTheDocumentsThatReferencePictures) {
 }
 
 TEST_F(Imgforge, RegistryOfThePictures) {
-    escribe_en(en("1/icx/icx_12a.ico"), icono());
-    escribe_en(en("1/_bitmaps/panel.jpg"), jpeg(20, 10));
-    escribe_en(en("1/_bitmaps/esquema.bwg"), "150\n80\nTRANSPARENTE\n");
-    escribe_en(en("1/_bitmaps/esquema.dwg"), dibujo());
+    escribe(en("1/icx/icx_12a.ico"), icono());
+    escribe(en("1/_bitmaps/panel.jpg"), jpeg(20, 10));
+    escribe(en("1/_bitmaps/esquema.bwg"), "150\n80\nTRANSPARENTE\n");
+    escribe(en("1/_bitmaps/esquema.dwg"), dibujo());
     RegistroRecursos_t* r = imgforge_crea_ficheros();
     AcadOrde_t* claves = resindex_nousar_codigos_comenzando_por(r, "");
     ASSERT_EQ(acadorde_numelems(claves), 3u);
@@ -374,7 +367,7 @@ TEST_F(Imgforge, RegistryOfThePictures) {
 // Without its information file a drawn picture is 200 by 100 on colour 12,
 // with the warning naming the file.
 TEST_F(Imgforge, TheDefaultPictureWithoutInformationFile) {
-    escribe_en(en("1/_bitmaps/suelto.dwg"), dibujo());
+    escribe(en("1/_bitmaps/suelto.dwg"), dibujo());
     std::string aviso;
     Imagen_t* img = imgforge::imagen_de("suelto", &aviso);
     auto inf = toma_informes();
@@ -395,8 +388,8 @@ TEST_F(Imgforge, TheTemporaryFileGoesWhenThePictureFails) {
     const char* antes = std::getenv("TMPDIR");
     std::string antes_s = antes ? antes : "";
     setenv("TMPDIR", tmp.path().c_str(), 1);
-    escribe_en(en("1/_bitmaps/roto.bwg"), "150\n80\nBLACK\n");
-    escribe_en(en("1/_bitmaps/roto.ico"), "no es un icono");
+    escribe(en("1/_bitmaps/roto.bwg"), "150\n80\nBLACK\n");
+    escribe(en("1/_bitmaps/roto.ico"), "no es un icono");
     FicheroTexto_t* f = ctxt_abre_escritura(en("roto.bwc").c_str());
     imgforge::escribe_fuente(en("1/_bitmaps/roto.bwg").c_str(), f);
     ctxt_cierra(&f);
@@ -410,10 +403,10 @@ TEST_F(Imgforge, TheTemporaryFileGoesWhenThePictureFails) {
 TEST(ImgforgeFramework, ARequestOfNamedSourcesWritesOnlyTheirFiles) {
     gentest::Carpeta a;
     for (const char* n : {"esquema", "plano"}) {
-        escribe_en(a / ("1/_bitmaps/" + std::string(n) + ".bwg"), "150\n80\nTRANSPARENTE\n");
-        escribe_en(a / ("1/_bitmaps/" + std::string(n) + ".dwg"), dibujo());
+        escribe(a / ("1/_bitmaps/" + std::string(n) + ".bwg"), "150\n80\nTRANSPARENTE\n");
+        escribe(a / ("1/_bitmaps/" + std::string(n) + ".dwg"), dibujo());
     }
-    escribe_en(a / "1/_bitmaps/foto.jpg", "jpeg");
+    escribe(a / "1/_bitmaps/foto.jpg", "jpeg");
     auto pide = [&](std::vector<std::string> extra) {
         std::vector<std::string> argv = {QN_FORGERUN, "request", "--plugin", "imgforge", "--root", a.path(),
                                          "--operation", "imgforge_generacion_imagenes_dwg", "--stamp", a / "s"};
@@ -437,10 +430,10 @@ TEST(ImgforgeFramework, ARequestOfNamedSourcesWritesOnlyTheirFiles) {
 
 TEST(ImgforgeFramework, ADrawnPictureSourceCompiledReturnsItsBitmap) {
     gentest::Carpeta a;
-    escribe_en(a / "1/_bitmaps/esquema.bwg", "150\n80\nTRANSPARENTE\n");
-    escribe_en(a / "1/_bitmaps/esquema.dwg", dibujo());
-    escribe_en(a / "1/_bitmaps/azul.bwg", "120\n40\nBLUE\n");
-    escribe_en(a / "1/_bitmaps/azul.dwg", "no es un dibujo");
+    escribe(a / "1/_bitmaps/esquema.bwg", "150\n80\nTRANSPARENTE\n");
+    escribe(a / "1/_bitmaps/esquema.dwg", dibujo());
+    escribe(a / "1/_bitmaps/azul.bwg", "120\n40\nBLUE\n");
+    escribe(a / "1/_bitmaps/azul.dwg", "no es un dibujo");
     gentest::Salida s = gentest::ejecuta({QN_FORGERUN, "request", "--plugin", "imgforge", "--root", a.path(),
                                           "--operation", "imgforge_generacion_imagenes_dwg"});
     // The unknown colour's warning is a report of no one: the run succeeds.
@@ -500,13 +493,13 @@ std::vector<std::string> nombres_de_lista(uint32_t indice) {
 
 TEST(ImgforgeFramework, TheListsOfPicturesAndOfThreeDimensionalDrawings) {
     gentest::Carpeta a;
-    escribe_en(a / "1/icx/icx_12a.ico", "i");
-    escribe_en(a / "1/_bitmaps/panel.jpg", "j");
-    escribe_en(a / "1/_bitmaps/esquema.bwg", "150\n80\nBLACK\n");
-    escribe_en(a / "1/_bitmaps/esquema.dwg", "d");
-    escribe_en(a / "1/abc/icx_12b.ico", "i");  // not in its project folder
-    escribe_en(a / "1/_dwgs/muro.3d.dwg", "3");
-    escribe_en(a / "1/_dwgs/muro.2d.dwg", "2");
+    escribe(a / "1/icx/icx_12a.ico", "i");
+    escribe(a / "1/_bitmaps/panel.jpg", "j");
+    escribe(a / "1/_bitmaps/esquema.bwg", "150\n80\nBLACK\n");
+    escribe(a / "1/_bitmaps/esquema.dwg", "d");
+    escribe(a / "1/abc/icx_12b.ico", "i");  // not in its project folder
+    escribe(a / "1/_dwgs/muro.3d.dwg", "3");
+    escribe(a / "1/_dwgs/muro.2d.dwg", "2");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--plugin", "imgforge", "--test", "imgforge_es_fichero_para_lista_bitmaps", "--index",
                                    "45"},
