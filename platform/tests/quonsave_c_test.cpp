@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "informes.h"
+#include "quonsave_apoyo.h"
 #include "quonmem/quonmem.h"
 #include "sondas.h"
 #include "quonstr/quonstr.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using quonsave_apoyo::Bytes;
+using quonsave_apoyo::Lector;
 using qntest::toma_informes;
 
 class QuonsaveC : public qntest::SondasTest {
@@ -27,23 +29,10 @@ protected:
     static Bytes escribe(F f, bool correcto = true) {
         EscritorQuonsave_t* e = quonsave_fichmem_para_escritura();
         f(e);
-        FicheroMemoria_t m{};
-        EXPECT_EQ(quonsave_fichmem_escrito_correcto(e, &m), correcto ? CIERTO : FALSO);
-        Bytes b(m.bitsArchivo, m.bitsArchivo + m.longitud);
+        Bytes b = quonsave_apoyo::escrito(e, correcto);
         quonsave_cierra_fichmem_para_escritura(&e);
         return b;
     }
-    int64_t vivos_ = 0;
-};
-
-struct Lector {
-    explicit Lector(Bytes b) : bytes(std::move(b)) {
-        FicheroMemoria_t f{bytes.data(), static_cast<uint32_t>(bytes.size())};
-        l = quonsave_fichmem_para_lectura(&f);
-    }
-    ~Lector() { quonsave_cierra_fichmem_para_lectura(&l); }
-    Bytes bytes;
-    LectorQuonsave_t* l;
 };
 
 TEST_F(QuonsaveC, OptionalItemsAndArraysHaveTheirBytes) {

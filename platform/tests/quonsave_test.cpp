@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "informes.h"
+#include "quonsave_apoyo.h"
 #include "quonmem/quonmem.h"
 #include "sondas.h"
 #include "quonstr/quonstr.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using quonsave_apoyo::Bytes;
+using quonsave_apoyo::Lector;
 using qntest::toma_informes;
 
 constexpr const char* kEtiqueta = "quonsave (UTILBOX)";
@@ -32,24 +34,8 @@ protected:
         EXPECT_EQ(e_, nullptr);
         SondasTest::TearDown();
     }
-    Bytes escrito(bool correcto = true) {
-        FicheroMemoria_t f{};
-        EXPECT_EQ(quonsave_fichmem_escrito_correcto(e_, &f), correcto ? CIERTO : FALSO);
-        return Bytes(f.bitsArchivo, f.bitsArchivo + f.longitud);
-    }
+    Bytes escrito(bool correcto = true) { return quonsave_apoyo::escrito(e_, correcto); }
     EscritorQuonsave_t* e_ = nullptr;
-    int64_t vivos_ = 0;
-};
-
-// A reader over a copy of `b`, closed at the end of the scope.
-struct Lector {
-    explicit Lector(Bytes b) : bytes(std::move(b)) {
-        FicheroMemoria_t f{bytes.data(), static_cast<uint32_t>(bytes.size())};
-        l = quonsave_fichmem_para_lectura(&f);
-    }
-    ~Lector() { quonsave_cierra_fichmem_para_lectura(&l); }
-    Bytes bytes;
-    LectorQuonsave_t* l;
 };
 
 TEST_F(Quonsave, EachItemHasItsBytes) {
