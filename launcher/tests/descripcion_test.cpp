@@ -5,6 +5,7 @@
 #include "informes.h"
 #include "modulos.h"
 #include "quonmsgs/quonmsgs.h"
+#include "sondas.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ const std::u16string kGl =
 class DescriptionRecord : public qntest::StagedModuleTest {
 protected:
     void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qntest::toma_informes();
+        qntest::silencia_informes();
         StagedModuleTest::SetUp();
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "climcalc.h"
 #include "informes.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 
 namespace climcalc_test {
 
@@ -20,19 +21,6 @@ inline constexpr const char* kMeses = "kvvalmes (CLIMCALC.DLL)";
 inline constexpr const char* kArray = "kvarray (CLIMCALC.DLL)";
 inline constexpr const char* kQuonsave = "quonsave (UTILBOX)";
 
-class Climcalc : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
-    }
-    void TearDown() override {
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left";
-        EXPECT_TRUE(toma_informes().empty()) << "reports left unchecked";
-        qnassert_probe_eco(CIERTO);
-    }
-    int64_t vivos_ = 0;
-};
+class Climcalc : public qntest::InformesLeidosTest {};
 
 }  // namespace climcalc_test

@@ -27,6 +27,14 @@ condiciones_climaticas* clima(const char16_t* descripcion, const Campos& c, uint
                             c.f[8], c.f[9], c.f[10], c.f[11], c.f[12], &vm, c.f[13]);
 }
 
+// The reports of a winter getter asked of a record of the other kind.
+const std::string kClasico =
+    "condiciones_climaticas->tipo_calculo_cargas_calefaccion == "
+    "KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_CALCULO_CLASICO";
+const std::string kUne =
+    "condiciones_climaticas->tipo_calculo_cargas_calefaccion == "
+    "KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_NORMA_UNE";
+
 constexpr Campos kCampos = {{100, 39.5, -0.4, 31, 23, 10.4, 18.2, 2, 76, 1.5, 11.2, -7.2, 15, 3.6}};
 
 TEST_F(Climcalc, GettersReturnTheFieldsInRecordOrder) {
@@ -53,14 +61,8 @@ TEST_F(Climcalc, GettersReturnTheFieldsInRecordOrder) {
     EXPECT_EQ(kvconclical_dame_humedad_relativa_invierno_calculo_clasico(c), 11);
     EXPECT_EQ(kvconclical_dame_temperatura_exterior_disenyo_invierno_norma_une(c), 12);
     EXPECT_EQ(kvconclical_dame_temperatura_exterior_media_anual_invierno_norma_une(c), 13);
-    const std::string clasico =
-        "condiciones_climaticas->tipo_calculo_cargas_calefaccion == "
-        "KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_CALCULO_CLASICO";
-    const std::string une =
-        "condiciones_climaticas->tipo_calculo_cargas_calefaccion == "
-        "KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_NORMA_UNE";
-    EXPECT_EQ(toma_informes(), (Informes{{clasico, kClima, 96}, {clasico, kClima, 106}, {une, kClima, 116},
-                                         {une, kClima, 126}}));
+    EXPECT_EQ(toma_informes(), (Informes{{kClasico, kClima, 96}, {kClasico, kClima, 106}, {kUne, kClima, 116},
+                                         {kUne, kClima, 126}}));
 
     double (*const mes[])(const valor_mensual*) = {
         kvvalmes_dame_valor_enero,  kvvalmes_dame_valor_febrero,    kvvalmes_dame_valor_marzo,
@@ -77,14 +79,8 @@ TEST_F(Climcalc, WinterGettersCheckTheirKind) {
         uint32_t tipo;
         Informes informes;
     };
-    const std::string clasico =
-        "condiciones_climaticas->tipo_calculo_cargas_calefaccion == "
-        "KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_CALCULO_CLASICO";
-    const std::string une =
-        "condiciones_climaticas->tipo_calculo_cargas_calefaccion == "
-        "KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_NORMA_UNE";
-    const Caso casos[] = {{KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_CALCULO_CLASICO, {{une, kClima, 116}, {une, kClima, 126}}},
-                          {KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_NORMA_UNE, {{clasico, kClima, 96}, {clasico, kClima, 106}}}};
+    const Caso casos[] = {{KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_CALCULO_CLASICO, {{kUne, kClima, 116}, {kUne, kClima, 126}}},
+                          {KVCONCLICAL_CALCULO_CARGAS_CALEFACCION_SEGUN_NORMA_UNE, {{kClasico, kClima, 96}, {kClasico, kClima, 106}}}};
     for (const Caso& caso : casos) {
         condiciones_climaticas* c = clima(nullptr, kCampos, caso.tipo, nullptr);
         EXPECT_EQ(kvconclical_dame_temperatura_seca_invierno_calculo_clasico(c), 2);

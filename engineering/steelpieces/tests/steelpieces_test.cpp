@@ -6,6 +6,7 @@
 
 #include "informes.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 #include "steelpieces.h"
 #include "vectkit/vectkit.h"
 
@@ -17,20 +18,16 @@ using Informes = std::vector<Informe>;
 
 constexpr const char* kEtiqueta = "steelpieces (STEELPIECES.DLL)";
 
-class Steelpieces : public ::testing::Test {
+class Steelpieces : public qntest::InformesLeidosTest {
 protected:
     void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        vivos_ = quonmem_probe_bloques_vivos();
+        InformesLeidosTest::SetUp();
         m_ = steelpieces_crea_vacio();
     }
     void TearDown() override {
         if (m_) steelpieces_destruye(&m_);
         EXPECT_EQ(m_, nullptr);
-        EXPECT_EQ(quonmem_probe_bloques_vivos(), vivos_) << "blocks left";
-        EXPECT_TRUE(toma_informes().empty());
-        qnassert_probe_eco(CIERTO);
+        InformesLeidosTest::TearDown();
     }
     const medicion_pieza* pieza(uint32_t i) const {
         return static_cast<const medicion_pieza*>(arr_GetPunteroConTipo(m_->piezas, i));
@@ -39,7 +36,6 @@ protected:
         return static_cast<const medicion_placa_anclaje*>(arr_GetPunteroConTipo(m_->placas, i));
     }
     medicion_piezas_metalicas* m_ = nullptr;
-    int64_t vivos_ = 0;
 };
 
 // A packed member read by value (gtest would bind a reference to it).
