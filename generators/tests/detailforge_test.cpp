@@ -25,6 +25,7 @@
 #include "quonstr/quonstr.h"
 #include "quontxt/quontxt.h"
 #include "resindex/resindex.h"
+#include "sondas.h"
 #include "support.h"
 #include "treefiles/treefiles.h"
 #include "vectkit/vectkit.h"
@@ -162,15 +163,11 @@ private:
     gentest::Carpeta tmp_;
 };
 
-class Detailforge : public ::testing::Test {
+class Detailforge : public qntest::SilenciadosTest {
 protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
-    }
     void TearDown() override {
         qnassert_probe_borra();
-        qnassert_probe_eco(CIERTO);
+        SilenciadosTest::TearDown();
     }
 };
 

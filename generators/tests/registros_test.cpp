@@ -19,6 +19,7 @@
 #include "quontxt/quontxt.h"
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
+#include "sondas.h"
 #include "support.h"
 #include "treefiles/treefiles.h"
 #include "utilbox/utilbox.h"
@@ -82,16 +83,15 @@ void graba_unico(EscritorQuonsave_t* e, const void* u) {
     adfunico_graba_sin_fecha(e, static_cast<const AdFUnico_t*>(u));
 }
 
-class Registros : public ::testing::Test {
+class Registros : public qntest::SilenciadosTest {
 protected:
     void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qnassert_probe_borra();
+        SilenciadosTest::SetUp();
         adpaths_pon_raiz(tmp_.path().c_str());
     }
     void TearDown() override {
         qnassert_probe_borra();
-        qnassert_probe_eco(CIERTO);
+        SilenciadosTest::TearDown();
     }
     // The list of detail sources, as the framework's list writer saves it.
     void lista(const std::vector<std::string>& fuentes) {

@@ -36,18 +36,7 @@ const char* const kUodefgen = "uodefgen (TRADTEXT)";
 const char* const kParamext = "paramext (BASEPREC)";
 const char* const kBprevis = "bprevis (BASEPREC)";
 
-class Builders : public qntest::StagedModuleTest {
-protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        toma_informes();
-        StagedModuleTest::SetUp();
-    }
-    void TearDown() override {
-        StagedModuleTest::TearDown();
-        qnassert_probe_eco(CIERTO);
-    }
-};
+class Builders : public qntest::QuietStagedModuleTest {};
 
 // The callbacks of a definition, each logging its call.
 std::vector<std::string> g_llamadas;

@@ -16,17 +16,12 @@ const Informe kCabezaFinal{"cad_es_subcadena_final(bloque, \">>>>>\") == CIERTO"
 const Informe kColaInicial{"cad_es_subcadena_inicial(bloque, \"<<<<<\") == CIERTO", kProgcomp, 46};
 const Informe kColaFinal{"cad_es_subcadena_final(bloque, \"<<<<<\") == CIERTO", kProgcomp, 47};
 
-class ComponentList : public qntest::StagedModuleTest {
+class ComponentList : public qntest::QuietStagedModuleTest {
 protected:
-    void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qntest::toma_informes();
-        StagedModuleTest::SetUp();
-    }
     void TearDown() override {
         acadorde_destruye(&nombres_);
         arr_DestruyeULong(&fechas_);
-        StagedModuleTest::TearDown();
+        QuietStagedModuleTest::TearDown();
     }
     void lee(const Bloque& b) {
         FicheroMemoria_t f = b.fichero();

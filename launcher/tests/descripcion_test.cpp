@@ -5,7 +5,6 @@
 #include "informes.h"
 #include "modulos.h"
 #include "quonmsgs/quonmsgs.h"
-#include "sondas.h"
 
 namespace {
 
@@ -25,15 +24,11 @@ const std::u16string kGl =
     u"Tarifex da construción. Inclúe prezos descompostos, instruccións para a redacción do Manual de Uso e "
     u"Mantenemiento do Edificio e información comercial sobre produtos de fabricantes.";
 
-class DescriptionRecord : public qntest::StagedModuleTest {
+class DescriptionRecord : public qntest::QuietStagedModuleTest {
 protected:
-    void SetUp() override {
-        qntest::silencia_informes();
-        StagedModuleTest::SetUp();
-    }
     void TearDown() override {
         msidioma_probe_pon_idioma(IDIOMA_CASTELLANO);
-        StagedModuleTest::TearDown();
+        QuietStagedModuleTest::TearDown();
     }
 };
 

@@ -35,12 +35,10 @@ struct Argumentos {
     Argumentos() { nombres.fill(u"Tarifex. Productos Brixwall"); }
 };
 
-class ProgramRecord : public qntest::StagedModuleTest {
+class ProgramRecord : public qntest::QuietStagedModuleTest {
 protected:
     void SetUp() override {
-        qnassert_probe_eco(FALSO);
-        qntest::toma_informes();
-        StagedModuleTest::SetUp();
+        QuietStagedModuleTest::SetUp();
         imagen_ = nousar_carga_recurso(rellena_imagen_programa);
         icono_ = nousar_carga_recurso(rellena_icono_programa);
         conjunto_ = acadorde_crea(0);
@@ -53,7 +51,7 @@ protected:
         imagen_destruye(&icono_);
         acadorde_destruye(&conjunto_);
         arr_DestruyeULong(&fechas_);
-        StagedModuleTest::TearDown();
+        QuietStagedModuleTest::TearDown();
     }
     Programa_t* crea(const Argumentos& a) {
         const auto& n = a.nombres;

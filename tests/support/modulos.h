@@ -45,4 +45,17 @@ protected:
     }
 };
 
+// Besides, reports are silenced during the test and echo again after it.
+class QuietStagedModuleTest : public StagedModuleTest {
+protected:
+    void SetUp() override {
+        silencia_informes();
+        StagedModuleTest::SetUp();
+    }
+    void TearDown() override {
+        StagedModuleTest::TearDown();
+        qnassert_probe_eco(CIERTO);
+    }
+};
+
 }  // namespace qntest
