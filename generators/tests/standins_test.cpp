@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cadenas.h"
 #include "cnamekit/cnamekit.h"
 #include "informes.h"
 #include "quondir/quondir.h"
@@ -47,12 +48,7 @@ protected:
         quonstr_destruye(&c);
         return r;
     }
-    std::vector<std::string> v(ArrCADENA_t* arr) {
-        std::vector<std::string> r;
-        for (uint32_t i = 0, n = arr_NumElemsCADENA(arr); i < n; ++i) r.push_back(arr_GetCADENA(arr, i));
-        arr_DestruyeCADENA(&arr);
-        return r;
-    }
+    static std::vector<std::string> v(ArrCADENA_t* arr) { return qntest::toma_cadenas(arr); }
     gentest::Carpeta tmp_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cadenas.h"
 #include "codigo.h"
 #include "genccampo.h"
 #include "gencstruct.h"
@@ -88,12 +89,7 @@ private:
 };
 
 // The lines of a generated array, which is destroyed.
-inline std::vector<std::string> toma(ArrCADENA_t* arr) {
-    std::vector<std::string> r;
-    for (uint32_t i = 0; i < arr_NumElemsCADENA(arr); ++i) r.emplace_back(arr_GetCADENA(arr, i));
-    arr_DestruyeCADENA(&arr);
-    return r;
-}
+inline std::vector<std::string> toma(ArrCADENA_t* arr) { return qntest::toma_cadenas(arr); }
 
 inline std::string une(const std::vector<std::string>& lineas) {
     std::string r;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "cadenas.h"
 #include "quondir/quondir.h"
 #include "quonstr/quonstr.h"
 #include "vectkit/vectkit.h"
@@ -15,12 +16,7 @@ namespace {
 
 const std::string kTree = QN_TREE_DIR;
 
-std::vector<std::string> lista(ArrCADENA_t* arr) {
-    std::vector<std::string> r;
-    for (uint32_t i = 0, n = arr_NumElemsCADENA(arr); i < n; ++i) r.push_back(arr_GetCADENA(arr, i));
-    arr_DestruyeCADENA(&arr);
-    return r;
-}
+std::vector<std::string> lista(ArrCADENA_t* arr) { return qntest::toma_cadenas(arr); }
 
 TEST(SyntheticTree, DetailSourcesByNumberOfParameters) {
     std::string d19 = kTree + "/19";
