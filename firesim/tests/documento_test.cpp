@@ -11,10 +11,10 @@
 #include "chartkit/chartkit.h"
 #include "jobreport/jobreport.h"
 #include "qnassert/qnassert.h"
-#include "sondas.h"
 #include "qnfdsres.h"
 #include "quondocu/quondocu.h"
 #include "quonmem/quonmem.h"
+#include "sondas.h"
 
 namespace fs = std::filesystem;
 

@@ -23,10 +23,10 @@
 #include "kernel32/kernel32_ficheros.h"
 #include "ole32/ole32.h"
 #include "qnassert/qnassert.h"
-#include "sondas.h"
 #include "qntest.h"
 #include "quonfile/quonfile.h"
 #include "runwait/runwait.h"
+#include "sondas.h"
 #include "winprobe/winprobe.h"
 
 extern "C" uint32_t quonfds_instala_programa(void);

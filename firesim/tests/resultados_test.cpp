@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "qnassert/qnassert.h"
-#include "sondas.h"
 #include "qnfdsres.h"
+#include "sondas.h"
 #include "sortkit/sortkit.h"
 #include "vectkit/vectkit.h"
 

@@ -18,8 +18,8 @@
 #include "qnassert/qnassert.h"
 #include "qntest.h"
 #include "quonmem/quonmem.h"
-#include "sondas.h"
 #include "quonmsgs/quonmsgs.h"
+#include "sondas.h"
 #include "vectkit/vectkit.h"
 
 extern "C" {

@@ -16,8 +16,8 @@
 
 #include "informes.h"
 #include "qntest.h"
-#include "sondas.h"
 #include "quonstr/quonstr.h"
+#include "sondas.h"
 #include "utilbox/quonfxml.h"
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "informes.h"
-#include "quonsave_apoyo.h"
 #include "quonmem/quonmem.h"
-#include "sondas.h"
+#include "quonsave_apoyo.h"
 #include "quonstr/quonstr.h"
+#include "sondas.h"
 #include "utilbox/utilbox.h"
 
 namespace {

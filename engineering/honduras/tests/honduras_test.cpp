@@ -12,9 +12,9 @@
 #include "qntest.h"
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
-#include "sondas.h"
 #include "quonstr/quonstr.h"
 #include "reportkit/reportkit.h"
+#include "sondas.h"
 #include "widgetkit/paneles.h"
 
 namespace {

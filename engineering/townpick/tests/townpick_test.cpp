@@ -7,8 +7,8 @@
 #include "informes.h"
 #include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
-#include "sondas.h"
 #include "quonstr/quonstr.h"
+#include "sondas.h"
 #include "townpick.h"
 #include "vectkit/vectkit.h"
 

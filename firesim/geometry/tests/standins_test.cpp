@@ -7,8 +7,8 @@
 #include "planegeom/planegeom.h"
 #include "quonmath/quonmath.h"
 #include "quonmem/quonmem.h"
-#include "sondas.h"
 #include "scenegeom/scenegeom.h"
+#include "sondas.h"
 
 namespace {
 
