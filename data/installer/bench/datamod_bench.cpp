@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "quonio/quonio.h"
+#include "razones.h"
 
 namespace {
 
@@ -102,40 +102,14 @@ void BM_memcpy(benchmark::State& s) {
 }
 BENCHMARK(BM_memcpy);
 
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                t_[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void imprime() {
-        // A goal of 0: shown for comparison.
-        auto ratio = [&](const char* a, const char* b, double tope) {
-            if (!t_.count(a) || !t_.count(b) || t_[b] <= 0) return;
-            std::printf("%s / %s = %.2f", a, b, t_[a] / t_[b]);
-            if (tope > 0) std::printf(" (goal <= %.1f)", tope);
-            std::printf("\n");
-        };
-        ratio("BM_accesor_simple", "BM_funcion_estatica", 1.3);
-        ratio("BM_accesor_partido", "BM_funcion_estatica", 1.3);
-        ratio("BM_accesor_simple", "BM_funcion_de_otra_biblioteca", 0);
-        ratio("BM_accesor_partido", "BM_funcion_de_otra_biblioteca", 0);
-        ratio("BM_une_dos_piezas", "BM_memcpy", 1.5);
-    }
-
-private:
-    std::map<std::string, double> t_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Ratios r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    r.imprime();
-    benchmark::Shutdown();
-    return 0;
+    return qntest::ejecuta_con_razones(argc, argv, [](const qntest::Razones& r) {
+        r.razon("BM_accesor_simple", "BM_funcion_estatica", 1.3);
+        r.razon("BM_accesor_partido", "BM_funcion_estatica", 1.3);
+        r.razon("BM_accesor_simple", "BM_funcion_de_otra_biblioteca", 0);
+        r.razon("BM_accesor_partido", "BM_funcion_de_otra_biblioteca", 0);
+        r.razon("BM_une_dos_piezas", "BM_memcpy", 1.5);
+    });
 }

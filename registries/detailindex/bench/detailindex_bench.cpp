@@ -6,7 +6,6 @@
 #include <strings.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "exitlist/exitlist.h"
 #include "qnassert/qnassert.h"
 #include "quonmsgs/quonmsgs.h"
+#include "razones.h"
 #include "resindex/resindex.h"
 
 extern "C" {
@@ -93,39 +93,13 @@ void BM_ConstruyeYDestruye(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstruyeYDestruye);
 
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) t_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void imprime() {
-        // The median of repeated runs where there are repetitions.
-        auto tiempo = [&](const std::string& n) {
-            auto m = t_.find(n + "_median");
-            return m != t_.end() ? m->second : t_.count(n) ? t_[n] : 0.0;
-        };
-        auto ratio = [&](const char* a, const char* b, double tope) {
-            const double ta = tiempo(a), tb = tiempo(b);
-            if (ta > 0 && tb > 0) std::printf("%s / %s = %.2f (goal <= %.2f)\n", a, b, ta / tb, tope);
-        };
-        ratio("BM_Categoria", "BM_Strncasecmp", 1.5);
-        ratio("BM_ConstruyePodaYLibera", "BM_ConstruyeYDestruye", 1.25);
-        if (const double t = tiempo("BM_PeticionEnCache"); t > 0)
-            std::printf("BM_PeticionEnCache = %.1f ns (goal <= 20 ns)\n", t);
-    }
-
-private:
-    std::map<std::string, double> t_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Ratios r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    r.imprime();
-    benchmark::Shutdown();
-    return 0;
+    return qntest::ejecuta_con_razones(argc, argv, [](const qntest::Razones& r) {
+        r.razon("BM_Categoria", "BM_Strncasecmp", 1.5);
+        r.razon("BM_ConstruyePodaYLibera", "BM_ConstruyeYDestruye", 1.25);
+        if (const double t = r.tiempo("BM_PeticionEnCache"); t > 0)
+            std::printf("BM_PeticionEnCache = %.1f ns (goal <= 20 ns)\n", t);
+    });
 }

@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "razones.h"
 #include "resindex/resindex.h"
 
 struct Registro {
@@ -113,40 +113,13 @@ void BM_funcion_estatica_biblioteca(benchmark::State& s) {
 }
 BENCHMARK(BM_funcion_estatica_biblioteca);
 
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) t_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void imprime() {
-        // The median of repeated runs where there are repetitions.
-        auto tiempo = [&](const std::string& n) {
-            auto m = t_.find(n + "_median");
-            return m != t_.end() ? m->second : t_.count(n) ? t_[n] : 0.0;
-        };
-        auto ratio = [&](const char* a, const char* b, double tope) {
-            const double ta = tiempo(a), tb = tiempo(b);
-            if (ta <= 0 || tb <= 0) return;
-            std::printf("%s / %s = %.2f (goal <= %.1f)\n", a, b, ta / tb, tope);
-        };
-        ratio("BM_registro_esp", "BM_unordered_map", 1.5);
-        ratio("BM_get", "BM_find_y_llamada", 1.0);
-        ratio("BM_accesor", "BM_funcion_estatica", 1.5);
-        ratio("BM_accesor", "BM_funcion_estatica_biblioteca", 1.5);
-    }
-
-private:
-    std::map<std::string, double> t_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Ratios r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    r.imprime();
-    benchmark::Shutdown();
-    return 0;
+    return qntest::ejecuta_con_razones(argc, argv, [](const qntest::Razones& r) {
+        r.razon("BM_registro_esp", "BM_unordered_map", 1.5);
+        r.razon("BM_get", "BM_find_y_llamada", 1.0);
+        r.razon("BM_accesor", "BM_funcion_estatica", 1.5);
+        r.razon("BM_accesor", "BM_funcion_estatica_biblioteca", 1.5);
+    });
 }
