@@ -1,9 +1,7 @@
 // The Cabo Verde item registries: one cached for the process, fresh ones for
 // callers; each build registers the Spanish detail categories.
-#include "exitlist/exitlist.h"
 #include "qnassert/qnassert.h"
-#include "quonmem/quonmem.h"
-#include "resindex/resindex.h"
+#include "registros_salida.h"
 #include "sortkit/sortkit.h"
 
 extern "C" {
@@ -33,24 +31,13 @@ RegistroRecursos_t* partidas_nuevas() {
     return registro;
 }
 
-// The block holds the static's address; the exit list does not free blocks,
-// so the callback does once it has read it.
-void libera_al_salir(void* dato) {
-    void** bloque = static_cast<void**>(dato);
-    RegistroRecursos_t** registro = static_cast<RegistroRecursos_t**>(*bloque);
-    nousar_libera_doble_puntero(reinterpret_cast<void**>(&bloque));
-    resindex_nousar_destruye(registro);
-}
-
 }  // namespace
 
 QN_EXPORT RegistroRecursos_t* caboverdeitems_partidas_programa_cabo_verde(void) {
     if (partidas) return partidas;
     partidas = partidas_nuevas();
     if (!partidas) error_interno("(partidas) != NULL", kEtiqueta, kLineaRegistroNulo);
-    void** bloque = static_cast<void**>(nousar_spy_calloc(sizeof(void*), 1, nullptr, 0));
-    *bloque = &partidas;
-    nousar_atexit_anade(libera_al_salir, bloque);
+    registros::libera_al_salir(&partidas);
     return partidas;
 }
 

@@ -5,9 +5,9 @@
 #include "common/fichmem.tlh"
 #include "exitlist/exitlist.h"
 #include "qnassert/qnassert.h"
-#include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
 #include "quonstr/quonstr.h"
+#include "registros_salida.h"
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
 #include "widgetkit/widgetkit.h"
@@ -84,30 +84,16 @@ struct Cadenas {
 };
 const Cadenas kCadenasEsp[NUM_CATEGORIAS] = {{kFontaneria, 13}, {kCubiertas, 5}, {kImpermeabilizaciones, 1}};
 
-// An exit block holds the address of one static; the exit list does not free
-// blocks, so the callback does once it has read it.
-void** bloque_salida(void* direccion) {
-    void** bloque = static_cast<void**>(nousar_spy_calloc(sizeof(void*), 1, nullptr, 0));
-    *bloque = direccion;
-    return bloque;
-}
-
-void* toma_bloque(void* dato) {
-    void** bloque = static_cast<void**>(dato);
-    void* direccion = *bloque;
-    nousar_libera_doble_puntero(reinterpret_cast<void**>(&bloque));
-    return direccion;
-}
-
 void destruye_conjunto_al_salir(void* dato) {
-    AcadOrde_t** conjunto = static_cast<AcadOrde_t**>(toma_bloque(dato));
+    AcadOrde_t** conjunto = static_cast<AcadOrde_t**>(registros::toma_bloque(dato));
     for (int r = 0; r < 2 * NUM_CATEGORIAS; ++r)
         if (kTodos[r] == conjunto && *conjunto) s_copias[r].clear();
     acadorde_destruye(conjunto);
 }
 
 void registra_salida_conjuntos(AcadOrde_t** const conjuntos[NUM_CATEGORIAS]) {
-    for (int c = 0; c < NUM_CATEGORIAS; ++c) nousar_atexit_anade(destruye_conjunto_al_salir, bloque_salida(conjuntos[c]));
+    for (int c = 0; c < NUM_CATEGORIAS; ++c)
+        nousar_atexit_anade(destruye_conjunto_al_salir, registros::bloque_salida(conjuntos[c]));
 }
 
 // Whether the code begins with one of the strings of the set, ignoring case.
@@ -209,7 +195,7 @@ void rellena_cruz(RecursoImagen_t* recurso) {
 }
 
 void destruye_icono_al_salir(void* dato) {
-    Imagen_t** icono = static_cast<Imagen_t**>(toma_bloque(dato));
+    Imagen_t** icono = static_cast<Imagen_t**>(registros::toma_bloque(dato));
     if (!icono) {
         error_interno("(icono) != NULL", kEtiqueta, kLineaIconoNulo);
         return;
@@ -220,7 +206,7 @@ void destruye_icono_al_salir(void* dato) {
 Imagen_t* icono(Imagen_t** estatico, RellenaRecursoImagen_t rellena) {
     if (!*estatico) {
         *estatico = nousar_carga_recurso(rellena);
-        nousar_atexit_anade(destruye_icono_al_salir, bloque_salida(estatico));
+        nousar_atexit_anade(destruye_icono_al_salir, registros::bloque_salida(estatico));
     }
     return *estatico;
 }

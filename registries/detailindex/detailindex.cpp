@@ -3,10 +3,9 @@
 #include "detailindex.h"
 
 #include "detailshapes/detailshapes.h"
-#include "exitlist/exitlist.h"
 #include "qnassert/qnassert.h"
-#include "quonmem/quonmem.h"
 #include "quonmsgs/quonmsgs.h"
+#include "registros_salida.h"
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
 
@@ -39,15 +38,6 @@ void poda(RegistroRecursos_t* registro, Arbol arbol) {
     }
 }
 
-// The block holds the address of one cached pointer; the exit list does not
-// free blocks, so the callback does once it has read it.
-void libera_al_salir(void* dato) {
-    void** bloque = static_cast<void**>(dato);
-    RegistroRecursos_t** cache = static_cast<RegistroRecursos_t**>(*bloque);
-    nousar_libera_doble_puntero(reinterpret_cast<void**>(&bloque));
-    resindex_nousar_destruye(cache);
-}
-
 RegistroRecursos_t* pide(RegistroRecursos_t** caches, RegistroRecursos_t* (*const constructores[2])(void),
                          const char* const textos[2], const int32_t lineas[2]) {
     Arbol arbol = msidioma_es_idioma_frances() == 1 ? FRANCIA : ESPANYA;
@@ -62,9 +52,7 @@ RegistroRecursos_t* pide(RegistroRecursos_t** caches, RegistroRecursos_t* (*cons
     *cache = registro;
     // One block per attempt: after a failed attempt the cache stays null, so
     // its release finds nothing, and a later successful build is released once.
-    void** bloque = static_cast<void**>(nousar_spy_calloc(sizeof(void*), 1, nullptr, 0));
-    *bloque = cache;
-    nousar_atexit_anade(libera_al_salir, bloque);
+    registros::libera_al_salir(cache);
     return *cache;
 }
 
