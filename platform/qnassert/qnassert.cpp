@@ -21,7 +21,7 @@ std::deque<Informe> s_informes;  // deque: references stay valid while reports a
 std::deque<Informe> s_avisos;
 bool s_eco = true;
 
-logico_t informa(const char* texto, const char* etiqueta, int32_t linea, const char* mensaje) {
+logico_t informa(const char* texto, const char* etiqueta, int32_t linea, const char* mensaje) try {
     std::lock_guard<std::mutex> lock(s_mutex);
     Informe inf{texto ? texto : "", etiqueta ? etiqueta : "", mensaje ? mensaje : "", linea,
                 mensaje != nullptr};
@@ -33,6 +33,12 @@ logico_t informa(const char* texto, const char* etiqueta, int32_t linea, const c
             std::fprintf(stderr, "%s:%d: %s\n", inf.etiqueta.c_str(), linea, inf.texto.c_str());
     }
     s_informes.push_back(std::move(inf));
+    return FALSO;
+} catch (const std::exception&) {
+    // No memory to keep the report: it still reaches standard error, from the
+    // caller's own texts, and no exception leaves the C function.
+    std::fprintf(stderr, "%s:%d: %s%s%s%s\n", etiqueta ? etiqueta : "", static_cast<int>(linea), texto ? texto : "",
+                 mensaje ? " (" : "", mensaje ? mensaje : "", mensaje ? ")" : "");
     return FALSO;
 }
 

@@ -23,6 +23,7 @@
 #include "keymap/keymap.h"
 #include "listpicker/listpicker.h"
 #include "pickcore/pickcore.h"
+#include "qnassert/qnassert.h"
 #include "planegeom/planegeom.h"
 #include "quondir/quondir.h"
 #include "quondocu/quondocu.h"
@@ -132,6 +133,14 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
+    {"qnassert", false, [] {
+         // No room to keep the report: it is written, not kept, and nothing is thrown.
+         qnassert_probe_eco(FALSO);
+         const uint32_t antes = qnassert_probe_num_informes();
+         agota_espacio();
+         return error_interno("(un texto largo que no cabe) != NULL", "qnassert (QNASSERT)", 1) == FALSO &&
+                qnassert_probe_num_informes() == antes;
+     }},
     {"quonmem", false, [] {
          limita_espacio();
          return nousar_spy_malloc(size_t{1} << 40, nullptr, 0) == nullptr;
