@@ -275,8 +275,9 @@ void lee_elemento1(Lectura1& l, i_schema_struct_t* padre) {
         if (existe_propiedad(x, "ref"))
             error_interno("quonfxml_existe_propiedad_inicio_bloque(xml, \"ref\", NULL) == FALSO", kEtiqueta, 248);
         if (propiedad_opcional(x, "type", &tipo)) {
+            // A typed element is never an array: its code is the type's alone.
             if (es_array) error_interno("es_array == FALSO", kEtiqueta, 250);
-            codigo = codigo_de_tipo(tipo, max_occurs, &ref_nombre);
+            codigo = codigo_de_tipo(tipo, 1, &ref_nombre);
         } else {
             codigo = es_array ? 12 : 11;
             ref_nombre = nombre;
@@ -561,9 +562,10 @@ void lee_elementos(Lectura2& l, i_schema_struct_t* e) {
     for (;;) {
         salta_anotaciones(l.x);
         if (error_xml(l.x)) return;
+        // Every attempt after the hundredth item is reported, the last one too.
+        if (n >= 100) error_interno("num_iteraciones < 100", kEtiqueta, 539);
         bool es_elemento = viene(l.x, "xs:element");
         if (!es_elemento && !viene(l.x, "xs:attribute")) return;
-        if (n >= 100) error_interno("num_iteraciones < 100", kEtiqueta, 539);
         lee_elemento2(l, e, !es_elemento);
         ++n;
     }

@@ -318,6 +318,36 @@ TEST_F(Gencxml, FirstReaderBrokenRulesAreReportedAndReadingGoesOn) {
         EXPECT_EQ(arr_NumElemsPunteroConTipo(a), std::string(c.cuerpo).find("complexType") != std::string::npos ? 1u : 0u);
         destruye_structs(&a);
     }
+    // A typed element with maxOccurs is reported and still takes its type's
+    // code, never an array's.
+    ArrPunteroConTipo_t* a = gencxml_lee_estructuras_schema(fichero("t.xsd", R"(<xs:schema xmlns:xs="x">
+<xs:element name="A"><xs:complexType><xs:sequence>
+<xs:element name="d" type="xs:double" maxOccurs="3"/><xs:element name="s" type="xs:string" maxOccurs="unbounded"/>
+<xs:element name="p" type="Punto" maxOccurs="2"/>
+</xs:sequence></xs:complexType></xs:element></xs:schema>)").c_str());
+    EXPECT_EQ(informes(), (L(3, kX + "es_array == FALSO")));
+    ASSERT_EQ(arr_NumElemsPunteroConTipo(a), 1u);
+    ASSERT_EQ(arr_NumElemsPunteroConTipo(S(a, 0)->campos), 3u);
+    EXPECT_EQ(F(S(a, 0), 0)->tipo_schema, 3u);
+    EXPECT_EQ(F(S(a, 0), 1)->tipo_schema, 4u);
+    EXPECT_EQ(F(S(a, 0), 2)->tipo_schema, 11u);
+    EXPECT_STREQ(F(S(a, 0), 2)->ref_nombre_struct, "Punto");
+    destruye_structs(&a);
+}
+
+TEST_F(Gencxml, RunsOfAHundredItemsAreReportedAtEachAttemptAfterTheHundredth) {
+    for (const auto& [items, informes_esperados] : {std::pair{99, 0}, {100, 1}, {101, 2}}) {
+        std::string xsd = "<xs:schema xmlns:xs=\"x\"><xs:complexType name=\"G\"><xs:sequence>";
+        for (int i = 0; i < items; ++i) xsd += "<xs:element name=\"e" + std::to_string(i) + "\" type=\"xs:string\"/>";
+        xsd += "</xs:sequence></xs:complexType></xs:schema>";
+        ArrPunteroConTipo_t *a = nullptr, *en = nullptr;
+        gencxml_lee_estructuras_schema2(fichero("g.xsd", xsd).c_str(), &a, &en);
+        EXPECT_EQ(informes(), (L(informes_esperados, kX + "num_iteraciones < 100"))) << items;
+        ASSERT_EQ(arr_NumElemsPunteroConTipo(a), 1u);
+        EXPECT_EQ(arr_NumElemsPunteroConTipo(S(a, 0)->campos), static_cast<uint32_t>(items));
+        destruye_structs(&a);
+        destruye_enums(&en);
+    }
 }
 
 TEST_F(Gencxml, BadFilesAreReportedWithTheReadersMessage) {
