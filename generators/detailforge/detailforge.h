@@ -27,8 +27,15 @@ bool lee_cuentas(const std::string& extension, std::vector<uint32_t>* cuentas, b
 uint64_t num_variantes(const std::vector<uint32_t>& cuentas);
 // Every choice in enumeration order (first parameter slowest).
 bool enumera(const std::vector<uint32_t>& cuentas, std::vector<std::vector<uint32_t>>* variantes);
-// A detail code: a work-item code then up to three lower-case letters.
+// A detail code: a work-item code then up to three lower-case letters. A code
+// may begin with the digit 0, so the C names made from it go through
+// identificador_c (a leading "_").
 bool es_codigo_detalle(const std::string& codigo);
+std::string identificador_c(const std::string& nombre);
+// The accessor of a drawing as named (fmgenera makes it a C identifier).
+std::string nombre_accesor(const std::string& base);
+// The C identifier of the detail structure function of a code.
+std::string funcion_estructura(const std::string& codigo);
 
 std::string nombre_variante(const std::string& codigo, const std::vector<uint32_t>& cuentas,
                             const std::vector<uint32_t>& elegidas);

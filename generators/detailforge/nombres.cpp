@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "cnamekit/cnamekit.h"
 #include "detailforge.h"
 #include "gencore.h"
 #include "qnassert/qnassert.h"
@@ -92,10 +93,29 @@ bool es_codigo_detalle(const std::string& codigo) {
     if (!bpdwggen_es_codigo_partida(codigo.substr(0, 6).c_str())) return false;
     for (size_t i = 0; i < codigo.size(); ++i) {
         char c = codigo[i];
-        bool ok = i < 3 ? (c >= 'a' && c <= 'z') : i < 6 ? (c >= '0' && c <= '9') : (c >= 'a' && c <= 'z');
+        bool letra = c >= 'a' && c <= 'z';
+        bool ok = i == 0 ? letra || c == '0' : i < 3 ? letra : i < 6 ? (c >= '0' && c <= '9') : letra;
         if (!ok) return false;
     }
     return true;
+}
+
+std::string identificador_c(const std::string& nombre) {
+    char* s = utilagco_dame_identificador_c_valido(nombre.c_str());
+    std::string r = s ? s : "";
+    quonstr_destruye(&s);
+    return r;
+}
+
+std::string nombre_accesor(const std::string& base) {
+    char* s = utilagco_nombre_compuesto_en_minusculas(base.c_str(), "crea_variante_dgz");
+    std::string r = s ? s : "";
+    quonstr_destruye(&s);
+    return r;
+}
+
+std::string funcion_estructura(const std::string& codigo) {
+    return identificador_c(minusculas(codigo) + "_estructura_detalle");
 }
 
 std::string nombre_variante(const std::string& codigo, const std::vector<uint32_t>& cuentas,

@@ -2,6 +2,7 @@
 // parts) and the registry of detail structures (detailshapes), written from
 // the list of detail sources; and the operations on such registries once
 // built.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -183,9 +184,9 @@ std::string funcion_parte(uint32_t n, const char* idioma) {
            idioma;
 }
 
-std::string accesor(const std::string& entrada) {
-    return toma(utilagco_nombre_compuesto_en_minusculas(entrada.c_str(), "crea_variante_dgz"));
-}
+// The accessor as its module defines it: fmgenera writes the name as a C
+// identifier (a code that begins with a digit gets a leading "_").
+std::string accesor(const std::string& entrada) { return identificador_c(nombre_accesor(entrada)); }
 
 // "plotcatalog" then a part number below 20; `parte` is -1 for the bare name.
 // Reports a broken suffix; true for every base name that begins with it.
@@ -194,13 +195,16 @@ bool parte_de(const std::string& base, int32_t* parte, bool informa_errores) {
     if (base.size() < 11 || !cad_cadenas_iguales_may_o_min(primeras(base, 11).c_str(), "plotcatalog")) return false;
     std::string sufijo = base.substr(11);
     if (sufijo.empty()) return true;
-    bool digitos = sufijo.size() <= 9;
-    for (char c : sufijo) digitos = digitos && c >= '0' && c <= '9';
-    if (!digitos) {
-        if (informa_errores) informa(false, "num_EsNumeroEntero(sufijo) == CIERTO", 3564, &sufijo);
-        return true;
+    // Any run of digits is a number: a long one is read saturated at the
+    // number of parts, so that it is out of range rather than not a number.
+    uint32_t n = 0;
+    for (char c : sufijo) {
+        if (c < '0' || c > '9') {
+            if (informa_errores) informa(false, "num_EsNumeroEntero(sufijo) == CIERTO", 3564, &sufijo);
+            return true;
+        }
+        n = std::min<uint32_t>(n * 10 + static_cast<uint32_t>(c - '0'), kNumPartes);
     }
-    uint32_t n = static_cast<uint32_t>(std::stoul(sufijo));
     if (n >= kNumPartes) {
         if (informa_errores) informa(false, "*indice_aux < indice_max", 3571, &sufijo);
         return true;
@@ -294,8 +298,8 @@ void escribe_detailshapes_c(const char*, const char*, FicheroTexto_t* f) {
     for (const auto& fu : fuentes) utilgen_escribe_include_con_ext(f, fu.base.c_str(), "estdwgh");
     utilgen_escribe_separacion_funciones(f);
     for (const auto& fu : fuentes)
-        linea(f, "CONSTRUCTOR(static struct detaildraw_t *, i_crea_" + fu.base + ", (void)) { return " + fu.base +
-                     "_estructura_detalle(); }");
+        linea(f, "CONSTRUCTOR(static struct detaildraw_t *, i_crea_" + fu.base + ", (void)) { return " +
+                     funcion_estructura(fu.base) + "(); }");
     utilgen_escribe_separacion_funciones(f);
     constructor_detalles(f, fuentes, false);
     utilgen_escribe_separacion_funciones(f);

@@ -128,10 +128,6 @@ extern "C" int32_t genera_variante(const char* f, const char* g, const char* t) 
 extern "C" int32_t genera_previa(const char* f, const char* g, const char* t) { return genera(f, g, t, Parte::previa); }
 extern "C" int32_t genera_posterior(const char* f, const char* g, const char* t) { return genera(f, g, t, Parte::posterior); }
 
-std::string nombre_accesor(const std::string& base) {
-    return Texto(utilagco_nombre_compuesto_en_minusculas(base.c_str(), "crea_variante_dgz")).s();
-}
-
 // Accessor source: the drawing of directory 20 embedded whole.
 extern "C" void escribe_fuente_accesor(const char*, const char* path_generado, FicheroTexto_t* f) {
     char* proyecto = nullptr;
@@ -177,10 +173,6 @@ ModeloDetalle_t* modelo_de(const char* path_fuente) {
     return m;
 }
 
-std::string funcion_estructura(const char* path_fuente) {
-    return minusculas(base_de_path(path_fuente)) + "_estructura_detalle";
-}
-
 extern "C" void escribe_estructura_c(const char* path_fuente, const char*, FicheroTexto_t* f) {
     ModeloDetalle_t* m = modelo_de(path_fuente);
     if (!m) return;
@@ -194,14 +186,14 @@ extern "C" void escribe_estructura_c(const char* path_fuente, const char*, Fiche
     utilgen_escribe_separacion_funciones(f);
     detaildraw_genera_llamada_defines_desde_datos(f, m, "CAPA");
     utilgen_escribe_separacion_funciones(f);
-    detaildraw_genera_c(f, m, funcion_estructura(path_fuente).c_str());
+    detaildraw_genera_c(f, m, funcion_estructura(base_de_path(path_fuente)).c_str());
     utilgen_escribe_separacion_funciones(f);
     void* p = m;
     detaildraw_destruye(&p);
 }
 
 extern "C" void escribe_estructura_h(const char* path_fuente, const char*, FicheroTexto_t* f) {
-    detaildraw_genera_h(f, funcion_estructura(path_fuente).c_str());
+    detaildraw_genera_h(f, funcion_estructura(base_de_path(path_fuente)).c_str());
 }
 
 extern "C" void escribe_estructura_tlh(const char* path_fuente, const char*, FicheroTexto_t* f) {

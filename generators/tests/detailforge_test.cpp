@@ -376,6 +376,7 @@ TEST_F(Detailforge, BrokenSourcesAreReportedAndGiveNoJob) {
         {"qab0201.5_3", {2443}},
         {"qab020abcd.5_3", {2443}},
         {"qab02.5_3", {2443}},
+        {"1aa010.5_3", {2443}},  // only 0 may stand for the first letter
     };
     for (const auto& c : casos) {
         Nombre f(c.fichero);

@@ -162,6 +162,10 @@ TEST(DetailforgeListas, FileClasses) {
         {"plotcatalog19.gec", true, false, {}}, {"plotcatalog.gec3", false, false, {}},
         {"detailshapes.c", false, false, {}},   {"plotcatalog20.gec", true, false, {3571}},
         {"plotcatalogxy.geh", true, true, {3564}}, {"catalog07.gec", false, false, {}},
+        // Digits beyond any 32-bit number are still a number, out of range.
+        {"plotcatalog4294967296.gec", true, false, {3571}},
+        {"plotcatalog123456789012345678901.geh", true, true, {3571}},
+        {"plotcatalog0000000019.gec", true, false, {}},
         {"plotcatalog07.c", false, false, {}},
     };
     qnassert_probe_eco(FALSO);
@@ -550,6 +554,92 @@ TEST_F(Registros, ForgerunWritesTheRegistriesWithTheFrenchCodeTableAndRefusesABa
         else
             EXPECT_NE(s.err.find("not 92 and 234"), std::string::npos) << c.nombre << s.err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A detail code may begin with the digit 0: the keys keep it, and every C name
+// written from it is a valid identifier that the accessor modules, the
+// registry parts and the delayed-import stubs agree on.
+TEST_F(Registros, ACodeThatBeginsWithZeroKeepsItsDigitAndNamesOneSetOfFunctions) {
+    fs::create_directories(tmp_ / "19/0aa");
+    gentest::escribe(tmp_ / "19/0aa/0aa010.2", "QNDETAIL 1\ncode 0aa010\ncounts 2\nflags 0 0 0\n");
+    gentest::escribe(tmp_ / "19/0aa/0aa010.dwg",
+                     "QNDWG 1\nlayer BASE 7 CONTINUOUS\nentity line variant:1:1 BASE 1 1 1 2\n"
+                     "entity line variant:1:2 BASE 2 1 2 2\n");
+    gentest::escribe(tmp_ / "19/0aa/0aa010_imgasoc.jpg", "\xff\xd8\xff\xd9");
+    auto accesores = gentest::ejecuta({QN_FORGERUN, "run", "--plugin", "detailforge", "--root", tmp_.path(),
+                                       "19/0aa/0aa010.2", "19/0aa/0aa010.dwg"});
+    ASSERT_EQ(accesores.estado, 0) << accesores.err;
+    lista({"0aa010.2"});
+    auto r = genera();
+    for (const auto& i : toma_informes()) ADD_FAILURE() << i;
+    ASSERT_EQ(r.size(), 44u);
+    const std::string& formas = r[0].second;
+    for (const char* l : {"#include \"0aa010.estdwgh\"\n",
+                          "CONSTRUCTOR(static struct detaildraw_t *, i_crea_0aa010, (void)) { return "
+                          "_0aa010_estructura_detalle(); }\n",
+                          "    resindex_anyade_generado(recursos_existentes, \"0AA010\", i_crea_0aa010, detaildraw_t);\n"})
+        EXPECT_NE(formas.find(l), std::string::npos) << l;
+    EXPECT_EQ(gentest::lee(tmp_ / "0/bpdetailshapes/0aa010.estdwgh"), "const char *_0aa010_estructura_detalle(void);\n");
+    const std::string& p0 = r[4].second;
+    for (const char* e : {"0aa010_2_1", "0aa010_2_2", "0aa010_2_sl", "0aa010_2_sln"}) {
+        std::string n = std::string(e) + "_plotvar", k = "0AA" + std::string(e + 3);
+        EXPECT_NE(p0.find("#include \"" + n + ".dgzh\"\n"), std::string::npos) << e;
+        EXPECT_NE(p0.find("static const struct FicheroMemoria_t *i_crea_" + n + "(void) { return _" + n +
+                          "_crea_variante_dgz(); }\n"),
+                  std::string::npos)
+            << e;
+        EXPECT_NE(p0.find("    resindex_anyade_generado_const(recursos_existentes, \"" + k + "\", i_crea_" + n +
+                          ", FicheroMemoria_t);\n"),
+                  std::string::npos)
+            << e;
+    }
+    EXPECT_EQ(p0.find("resindex_anyade", p0.find("_fra(")), std::string::npos);  // no French code
+    std::string dli = tmp_ / "0/0aa010_plotvar.dli/";
+    EXPECT_NE(gentest::lee(dli + "0aa010_2_1_plotvar.dgzc")
+                  .find("const struct FicheroMemoria_t *_0aa010_2_1_plotvar_crea_variante_dgz(void)\n{\n"),
+              std::string::npos);
+
+    // The stubs name the accessors as the modules define them, and the
+    // creators as the registry asks for them.
+    std::string stubs = tmp_ / "stubs.s", cabeceras = tmp_ / "dgzh";
+    auto s = gentest::ejecuta({QN_PYTHON, QN_GEN_STUBS, "--parts", tmp_ / "0/plotcatalog.dlx", "--tree", tmp_ / "0",
+                               "--stubs", stubs, "--headers", cabeceras});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    std::string texto = gentest::lee(stubs);
+    EXPECT_NE(texto.find(".set i_crea_0aa010_2_1_plotvar_directo, _0aa010_2_1_plotvar_crea_variante_dgz\n"),
+              std::string::npos);
+    EXPECT_NE(texto.find(".asciz \"0aa010_plotvar\""), std::string::npos);
+    // Part 00 with its stubs links: every hidden creator is defined. (Its
+    // French function registers nothing here.)
+    std::string so = tmp_ / "libparte.so", errores;
+    EXPECT_TRUE(gentest::compila_c(tmp_ / "0/plotcatalog.dlx/plotcatalog00.gec", so,
+                                   {"-I" QN_PLOTCATALOG_INCLUDE, "-include", "resindex.h", "-Wno-unused-parameter", "-I" + cabeceras,
+                                    "-I" + (tmp_ / "0/plotcatalog.dlx"), "-x", "assembler", stubs, "-x", "c"},
+                                   &errores))
+        << errores;
+    // The module of the accessors exports exactly what the stubs import.
+    std::string unidad = tmp_ / "0aa010_plotvar.c";
+    std::string incluye;
+    for (const char* e : {"0aa010_2_1", "0aa010_2_2", "0aa010_2_sln", "0aa010_2_sl"})
+        incluye += "#include \"" + std::string(e) + "_plotvar.dgzc\"\n";
+    gentest::escribe(unidad, incluye);
+    std::string modulo = tmp_ / "lib0aa010_plotvar.so";
+    ASSERT_TRUE(gentest::compila_c(unidad, modulo,
+                                   {"-I" + dli, "-fvisibility=hidden",
+                                    "-DQNDLL_0AA010_PLOTVAR=__attribute__((visibility(\"default\")))",
+                                    "-Wl,--version-script=" QN_PLOTVAR_MAP},
+                                   &errores))
+        << errores;
+    std::vector<std::string> exportados = qntest::dynamic_symbols(modulo);
+    EXPECT_EQ(exportados, (std::vector<std::string>{"_0aa010_2_1_plotvar_crea_variante_dgz",
+                                                    "_0aa010_2_2_plotvar_crea_variante_dgz",
+                                                    "_0aa010_2_sl_plotvar_crea_variante_dgz",
+                                                    "_0aa010_2_sln_plotvar_crea_variante_dgz"}));
+    for (const auto& x : exportados) EXPECT_NE(texto.find("    .globl " + x + "\n"), std::string::npos) << x;
 }
 
 }  // namespace

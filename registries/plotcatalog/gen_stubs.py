@@ -25,8 +25,16 @@ PARTS = 20
 CALLBACK = re.compile(
     r"^static const struct FicheroMemoria_t \*i_crea_([a-z0-9_]+)\(void\) \{ return ([a-z0-9_]+)\(\); \}$")
 INCLUDE = re.compile(r'^#include "([a-z0-9_]+)\.dgzh"$')
-# An entry name: the detail code (six characters, then letters), then "_"-joined numbers or parts.
-ENTRY = re.compile(r"^([a-z]{3}[0-9]{3}[a-z]{0,3})(_[0-9a-z_]*)?_plotvar$")
+# An entry name: the detail code (six characters, the first a letter or 0, then
+# letters), then "_"-joined numbers or parts.
+ENTRY = re.compile(r"^([a-z0][a-z]{2}[0-9]{3}[a-z]{0,3})(_[0-9a-z_]*)?_plotvar$")
+
+
+def accessor_of(entry):
+    """The accessor of an entry as its module defines it: a C identifier, so a
+    name that begins with a digit gets a leading "_"."""
+    name = entry + "_crea_variante_dgz"
+    return "_" + name if name[0].isdigit() else name
 
 
 def main(argv):
@@ -52,16 +60,18 @@ def main(argv):
                     continue
                 entry, accessor = m.group(1), m.group(2)
                 e = ENTRY.match(entry)
-                if not e or accessor != entry + "_crea_variante_dgz":
+                if not e or accessor != accessor_of(entry):
                     raise QnError(f"{path}:{number}: a callback that calls no accessor of its entry")
-                modules.setdefault(e.group(1) + "_plotvar", []).append(accessor)
+                modules.setdefault(e.group(1) + "_plotvar", []).append((entry, accessor))
     aliases = []
-    for accessors in modules.values():
-        for accessor in accessors:
-            alias = "i_crea_" + accessor[: -len("_crea_variante_dgz")] + "_directo"
+    for pairs in modules.values():
+        for entry, accessor in pairs:
+            # Named after the callback i_crea_<entry> (include/resindex.h).
+            alias = "i_crea_" + entry + "_directo"
             aliases += [f"    .globl {alias}", f"    .hidden {alias}", f"    .type {alias}, @function",
                         f"    .set {alias}, {accessor}"]
-    text = stub_assembly(modules, "Delayed-import stubs of the drawing accessors")
+    text = stub_assembly({m: [a for _, a in pairs] for m, pairs in modules.items()},
+                         "Delayed-import stubs of the drawing accessors")
     write_if_changed(a.stubs, text + "\n".join(aliases) + "\n")
     os.makedirs(a.headers, exist_ok=True)
     wanted = set()
