@@ -31,6 +31,12 @@ RegistroRecursos_t* crea(int arbol) {
     return r;
 }
 
+// Earlier key texts stay alive: registries made before may still hold them.
+std::vector<std::vector<std::string>>& anteriores() {
+    static std::vector<std::vector<std::string>> s_anteriores;
+    return s_anteriores;
+}
+
 }  // namespace
 
 QN_EXPORT RegistroRecursos_t* detailshapes_recursos_existentes_esp(void) { return crea(0); }
@@ -38,12 +44,18 @@ QN_EXPORT RegistroRecursos_t* detailshapes_recursos_existentes_fra(void) { retur
 
 QN_EXPORT void detailshapes_probe_pon_claves(int32_t arbol, const char* const* claves, uint32_t num) {
     if (arbol != 0 && arbol != 1) return;
-    // Earlier texts stay alive: registries made before may still hold them.
-    static std::vector<std::vector<std::string>> s_anteriores;
-    s_anteriores.push_back(std::move(s_claves[arbol]));
+    anteriores().push_back(std::move(s_claves[arbol]));
     s_claves[arbol].assign(claves, claves + num);
 }
 QN_EXPORT uint32_t detailshapes_probe_num_llamadas(int32_t arbol) {
     return (arbol == 0 || arbol == 1) ? s_llamadas[arbol] : 0;
 }
 QN_EXPORT void detailshapes_probe_nulo_siguiente(void) { s_nulo = true; }
+QN_EXPORT void detailshapes_probe_borra(void) {
+    for (int arbol : {0, 1}) {
+        anteriores().push_back(std::move(s_claves[arbol]));
+        s_claves[arbol].clear();
+        s_llamadas[arbol] = 0;
+    }
+    s_nulo = false;
+}

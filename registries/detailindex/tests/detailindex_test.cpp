@@ -54,8 +54,12 @@ protected:
         qnassert_probe_eco(FALSO);
         qnassert_probe_borra();
         msidioma_probe_pon_idioma(0);
+        detailshapes_probe_borra();
     }
 };
+
+// The staged libraries of this build, also when the test runs outside CTest.
+const std::string kDlls = QN_DLL_DIR;
 
 TEST_F(DetailIndex, ExportsExactlyTheElevenNames) {
     std::vector<std::string> esperados = {
@@ -71,8 +75,8 @@ TEST_F(DetailIndex, ExportsExactlyTheElevenNames) {
         "detailindex_contenido_detalles_base_precios_existentes",
         "detailindex_detalles_base_precios_existentes",
     };
-    EXPECT_EQ(qntest::dynamic_symbols(qntest::dll_dir() + "/libdetailindex.so"), esperados);
-    auto needed = qntest::needed_libraries(qntest::dll_dir() + "/libdetailindex.so");
+    EXPECT_EQ(qntest::dynamic_symbols(kDlls + "/libdetailindex.so"), esperados);
+    auto needed = qntest::needed_libraries(kDlls + "/libdetailindex.so");
     for (const char* lib : {"libplotcatalog.so", "libdetailshapes.so"})
         EXPECT_EQ(std::count(needed.begin(), needed.end(), lib), 0) << lib;
 }
