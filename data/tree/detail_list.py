@@ -19,7 +19,8 @@ from qngen.output import QnError, at  # noqa: E402
 
 LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "details.lis")
 
-CODE = re.compile(r"[a-z]{3}[0-9]{3}[a-z]{0,3}")
+# A work-item code (a letter or "0", two letters, three digits) and up to three letters.
+CODE = re.compile(r"[a-z0][a-z]{2}[0-9]{3}[a-z]{0,3}")
 MAX_PARAMETERS = 6
 MAX_COUNT = 10
 

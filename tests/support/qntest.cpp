@@ -15,10 +15,10 @@
 
 namespace qntest {
 
+// $QN_STAGE_DIR (CTest sets it), else the staged tree of the build the tests come from.
 std::string stage_dir() {
     const char* s = std::getenv("QN_STAGE_DIR");
-    if (!s || !*s) throw std::runtime_error("QN_STAGE_DIR is not set");
-    return s;
+    return s && *s ? s : QN_STAGE_DIR_DE_LA_CONSTRUCCION;
 }
 
 std::string dll_dir() { return stage_dir() + "/Dlls"; }

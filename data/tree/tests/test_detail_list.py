@@ -37,11 +37,15 @@ class DetailList(unittest.TestCase):
         self.assertEqual(by_code["nig210"].counts, (2,))
         self.assertEqual(sum(d.delivered for d in details), 271)
 
+    def test_a_code_may_begin_with_zero(self):
+        self.assertEqual([d.code for d in read("0aa010 2\n")], ["0aa010"])
+
     def test_bad_lines(self):
         cases = [
             ("QAB020 2\n", "bad detail code"),          # upper case
             ("qab020abcd 2\n", "bad detail code"),      # four letters of suffix
             ("qa1020 2\n", "bad detail code"),
+            ("1aa010 2\n", "bad detail code"),      # a leading digit other than 0
             ("qab020 0\n", "bad option count"),
             ("qab020 11\n", "bad option count"),
             ("qab020 2_x\n", "bad option count"),
