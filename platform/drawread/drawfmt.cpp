@@ -120,8 +120,8 @@ bool lee_dwg(const char* bytes, size_t n, DibujoDxf_t* d, std::string* error) {
             if (linea != "QNDWG 1") return falla("not a detail drawing (QNDWG 1)");
             continue;
         }
-        if (linea.empty()) continue;
         auto w = palabras(linea, 64);
+        if (w.empty()) continue;  // an empty line, or blanks only
         const std::string& k = w[0];
         if (k == "linetype" && w.size() == 2) {
             d->tipos_linea.push_back(w[1]);
