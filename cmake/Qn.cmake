@@ -56,8 +56,10 @@ function(qn_compile_options target)
     # the sanitizer runtime out of shared libraries (the fuzzer binary carries it),
     # so their undefined runtime symbols are allowed. Clang's warnings differ from
     # gcc's; gcc's build is the one that treats them as errors.
+    # Boost 1.74's MPL casts constants outside an enumeration's range, which
+    # clang 16 and later refuse unless told otherwise.
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link
-      $<$<COMPILE_LANGUAGE:CXX,C>:-Wno-error>)
+      $<$<COMPILE_LANGUAGE:CXX,C>:-Wno-error> $<$<COMPILE_LANGUAGE:CXX>:-Wno-enum-constexpr-conversion>)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
       target_link_options(${target} PRIVATE -Wl,-z,undefs)

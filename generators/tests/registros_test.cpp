@@ -518,8 +518,8 @@ namespace {
 TEST_F(Registros, ForgerunWritesTheRegistriesWithTheFrenchCodeTableAndRefusesABadOne) {
     lista({"qab020g.2", "yce030"});
     auto run = [&](const std::vector<std::string>& extra) {
-        std::vector<std::string> argv = {QN_FORGERUN, "run", "--plugin", "detailforge", "--prefix", "detailforge_listas",
-                                         "--root", tmp_.path()};
+        std::vector<std::string> argv = {QN_FORGERUN, "run",         "--plugin",      "detailforge", "--prefix",
+                                         "detailforge_listas", "--french-tree", "--root", tmp_.path()};
         argv.insert(argv.end(), extra.begin(), extra.end());
         argv.push_back("0/recursos/bpdetailshapes.lis");
         return gentest::ejecuta(argv);

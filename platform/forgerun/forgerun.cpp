@@ -40,8 +40,11 @@ namespace fs = std::filesystem;
 namespace {
 
 typedef logico_t (*EsFicheroParaGeneracion_t)(uint32_t, const char*, const NombreFichero_t*, logico_t*);
-typedef ArrPunteroConTipo_t* (*FicherosGenerados_t)(uint32_t, const char*, const NombreFichero_t*, uint32_t*,
-                                                    void*, void*, void*);
+typedef ArrPunteroConTipo_t* (*FicherosGenerados_t)(uint32_t, const char*, const NombreFichero_t*, uint32_t*);
+// The jobs of a list generator that also takes the French tree's three functions.
+typedef ArrPunteroConTipo_t* (*FicherosGeneradosConArbol_t)(uint32_t, const char*, const NombreFichero_t*, uint32_t*,
+                                                            void* (*)(int32_t), void (*)(void**),
+                                                            ArrCADENA_t* (*)(const void*, const char*));
 typedef logico_t (*EsFicheroParaLista_t)(uint32_t, const char*, const NombreFichero_t*);
 typedef logico_t (*EsFicheroParaListaSoloFichero_t)(const NombreFichero_t*);
 
@@ -49,11 +52,12 @@ const char* kUso =
     "usage:\n"
     "  forgerun run --plugin <name> --root <tree> [--dlls <folder>] [--prefix <prefix>]\n"
     "               [--source-test <operation>] [--jobs <operation>] [--dir <index>]... [--stamp <file>]\n"
-    "               [--french-codes <file>]\n"
+    "               [--french-codes <file>] [--french-tree]\n"
     "               [<dir>/<project>/<file>...]\n"
     "      runs the jobs of every source of the tree (or of the sources named);\n"
     "      --stamp names a file written when every job succeeded;\n"
-    "      --french-codes <file> reads the French code table from another file\n"
+    "      --french-codes <file> reads the French code table from another file;\n"
+    "      --french-tree: the jobs operation also takes the French tree's three functions\n"
     "  forgerun list --plugin <name> --root <tree> --test <operation> --index <list index>\n"
     "               [--test-args dir-project-file|file] [--dlls <folder>] [--dir <index>]...\n"
     "      writes the list of unique files that the plug-in's test accepts\n"
@@ -83,6 +87,7 @@ struct Opciones {
         forma_test = "dir-project-file";
     std::string operacion;  // request
     long indice = -1;
+    bool con_arbol_frances = false;  // run: the jobs operation takes the French tree
     std::vector<uint32_t> dirs;
     std::vector<std::string> fuentes;
 };
@@ -279,8 +284,7 @@ int ejecuta(const Opciones& o) {
     auto* es_fuente = reinterpret_cast<EsFicheroParaGeneracion_t>(
         plugin.operacion(o.test_fuente.empty() ? prefijo + "_es_fichero_para_generacion" : o.test_fuente, &error));
     if (!es_fuente) return falla(error);
-    auto* trabajos = reinterpret_cast<FicherosGenerados_t>(
-        plugin.operacion(o.trabajos.empty() ? prefijo + "_ficheros_generados" : o.trabajos, &error));
+    void* trabajos = plugin.operacion(o.trabajos.empty() ? prefijo + "_ficheros_generados" : o.trabajos, &error);
     if (!trabajos) return falla(error);
 
     std::vector<Fichero> ficheros;
@@ -306,10 +310,12 @@ int ejecuta(const Opciones& o) {
             continue;
         }
         uint32_t transformado = 0;
-        ArrPunteroConTipo_t* arr = trabajos(f.dir, f.proyecto.c_str(), nf, &transformado,
-                                            reinterpret_cast<void*>(fncptr_stedarbc_lee_arbol_capitulos_francia),
-                                            reinterpret_cast<void*>(fncptr_frarbcap_destruye),
-                                            reinterpret_cast<void*>(fncptr_frarbcap_codigo_partidas_francia));
+        ArrPunteroConTipo_t* arr =
+            o.con_arbol_frances
+                ? reinterpret_cast<FicherosGeneradosConArbol_t>(trabajos)(
+                      f.dir, f.proyecto.c_str(), nf, &transformado, fncptr_stedarbc_lee_arbol_capitulos_francia,
+                      fncptr_frarbcap_destruye, fncptr_frarbcap_codigo_partidas_francia)
+                : reinterpret_cast<FicherosGenerados_t>(trabajos)(f.dir, f.proyecto.c_str(), nf, &transformado);
         uint32_t informes = qnassert_probe_num_informes() - antes;
         if (!arr || informes) {
             informa_fallo("list of " + path_fuente, informes, arr ? 0 : -1);
@@ -636,6 +642,10 @@ int main(int argc, char** argv) {
         const std::string& x = a[i];
         if (x.rfind("--", 0) != 0) {
             o.fuentes.push_back(x);
+            continue;
+        }
+        if (x == "--french-tree") {
+            o.con_arbol_frances = true;
             continue;
         }
         if (i + 1 >= a.size()) return falla("option " + x + " needs a value");
