@@ -140,6 +140,9 @@ function(_qn_shared name)
   if(A_FIXTURE)
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/testlibs)
   else()
+    # A staged library finds the libraries it links in its own folder, wherever
+    # the tree is copied: no run path of the build's own folders.
+    set_target_properties(${name} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
     set_property(GLOBAL APPEND PROPERTY QN_STAGED_LIBRARIES ${name})
   endif()
 endfunction()

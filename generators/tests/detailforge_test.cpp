@@ -717,10 +717,7 @@ TEST_F(Detailforge, ListingOfGeneratedVariants) {
 }
 
 // The fuzz seeds of the drawing readers, beside the stand-in's sources.
-std::string semillas() {
-    std::string f = __FILE__;
-    return f.substr(0, f.rfind('/')) + "/../../platform/drawread/fuzz/corpus";
-}
+std::string semillas() { return QN_DRAWREAD_SEEDS; }
 
 TEST(DrawingReaders, BadBytesGiveNoDrawingAndAnErrorText) {
     // The seeds of the readers' fuzz targets: the sound ones read, the others not.

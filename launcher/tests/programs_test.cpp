@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "qntest.h"
 
@@ -129,6 +130,45 @@ TEST(Programs, LauncherStartsTheEditionFromItsLibraryFolder) {
     EXPECT_NE(s.out.find("Castellano  offered \"Tarifex. Productos Brixwall\""), std::string::npos);
     EXPECT_NE(s.out.find("set 9: 2 strings {\"FFO010\", \"PTY010\"}"), std::string::npos);
     EXPECT_NE(s.out.find("main function returned 0"), std::string::npos);
+}
+
+// A copy of the whole staged tree runs the main job on its own: every file the
+// run maps (libraries loaded late included) is the copy's, none the original's.
+TEST(Programs, CopiedTreeRunsTheMainJobFromItself) {
+    Carpeta copia("copied_tree");
+    const fs::path arbol = copia.path / "arbol";
+    fs::copy(qntest::stage_dir(), arbol, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::remove_all(arbol / "fds");  // installed by the run itself
+    const fs::path mapas = copia.path / "maps.txt";
+    fs::create_directories(copia.path / "simulacion");
+    Salida s = ejecuta((arbol / "launcher").string(), {}, copia.path.string(),
+                       {"LD_PRELOAD=" QN_BIBLIOTECA_MAPAS, "QN_MAPAS_SALIDA=" + mapas.string(),
+                        "QN_CARPETA_SIMULACION=" + (copia.path / "simulacion").string(),
+                        "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_NE(s.out.find("main function returned 0"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("fire simulation: state 4"), std::string::npos) << s.out;
+    // Neither the original tree nor anything else of the build (but the map writer).
+    const std::string original = fs::canonical(qntest::stage_dir()).string() + "/";
+    const std::string construccion = fs::canonical(QN_BUILD_DIR).string() + "/";
+    const std::string escritor = fs::canonical(QN_BIBLIOTECA_MAPAS).string();
+    const std::string propio = fs::canonical(arbol).string() + "/Dlls/";
+    const std::string mapa = qntest::read_file(mapas.string());
+    size_t del_arbol = 0;
+    std::istringstream lineas(mapa);
+    for (std::string l; std::getline(lineas, l);) {
+        const size_t at = l.find('/');
+        if (at == std::string::npos) continue;
+        const std::string fichero = l.substr(at);
+        if (fichero.rfind(propio, 0) == 0) {
+            ++del_arbol;
+            continue;
+        }
+        if (fichero == escritor) continue;
+        EXPECT_NE(fichero.rfind(original, 0), 0u) << l;
+        EXPECT_NE(fichero.rfind(construccion, 0), 0u) << l;
+    }
+    EXPECT_GT(del_arbol, 20u) << mapa;
 }
 
 TEST(Programs, UninstallerStartsTheRemovalUtility) {

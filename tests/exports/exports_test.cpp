@@ -1,8 +1,10 @@
-// Every staged library exports exactly the functions of its export list, and
-// the programs depend on the C library alone.
+// Every staged library exports exactly the functions of its export list, the
+// programs depend on the C library alone, and no staged file names a folder of
+// the machine that built it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +70,31 @@ TEST(Exports, ProgramsExportNothingAndNeedOnlyTheCLibrary) {
             EXPECT_NE(std::find(glibc.begin(), glibc.end(), n), glibc.end()) << s.name << " needs " << n;
     }
     EXPECT_EQ(programs, 2u);
+}
+
+// A copied or installed tree finds its libraries in itself: a run path is
+// $ORIGIN-relative or absent, and no file (debug information included) holds a
+// path of the source or build trees.
+TEST(Exports, NoStagedFileHoldsAPathOutsideTheTree) {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> trees = {QN_SOURCE_DIR "/", QN_BUILD_DIR "/"};
+    size_t files = 0, elf = 0;
+    for (const auto& e : fs::recursive_directory_iterator(qntest::stage_dir())) {
+        if (!e.is_regular_file() || e.is_symlink()) continue;
+        ++files;
+        const std::string path = e.path().string();
+        const std::string bytes = qntest::read_file(path);
+        for (const std::string& t : trees) EXPECT_EQ(bytes.find(t), std::string::npos) << path << " names " << t;
+        if (bytes.compare(0, 4, "\x7f" "ELF") != 0) continue;
+        ++elf;
+        for (const std::string& r : qntest::run_paths(path)) {
+            std::istringstream parts(r);
+            for (std::string p; std::getline(parts, p, ':');)
+                EXPECT_TRUE(p == "$ORIGIN" || p.rfind("$ORIGIN/", 0) == 0) << path << ": run path " << r;
+        }
+    }
+    EXPECT_GT(elf, 500u);
+    EXPECT_GE(files, elf);
 }
 
 }  // namespace

@@ -94,7 +94,10 @@ std::vector<std::string> dynamic_symbols(const std::string& path) {
     return out;
 }
 
-std::vector<std::string> needed_libraries(const std::string& path) {
+namespace {
+
+// The string entries of the dynamic section whose tag is one of `etiquetas`, in order.
+std::vector<std::string> entradas_dinamicas(const std::string& path, std::initializer_list<int64_t> etiquetas) {
     Elf e = load(path);
     std::vector<std::string> out;
     for (size_t i = 0; i < e.eh()->e_shnum; ++i) {
@@ -104,11 +107,18 @@ std::vector<std::string> needed_libraries(const std::string& path) {
         for (size_t k = 0; k < s->sh_size / sizeof(Elf64_Dyn); ++k) {
             const auto* d = e.at<Elf64_Dyn>(s->sh_offset + k * sizeof(Elf64_Dyn));
             if (d->d_tag == DT_NULL) break;
-            if (d->d_tag == DT_NEEDED) out.emplace_back(e.str(strs->sh_offset + d->d_un.d_val));
+            for (int64_t t : etiquetas)
+                if (d->d_tag == t) out.emplace_back(e.str(strs->sh_offset + d->d_un.d_val));
         }
     }
     return out;
 }
+
+}  // namespace
+
+std::vector<std::string> needed_libraries(const std::string& path) { return entradas_dinamicas(path, {DT_NEEDED}); }
+
+std::vector<std::string> run_paths(const std::string& path) { return entradas_dinamicas(path, {DT_RPATH, DT_RUNPATH}); }
 
 bool is_loaded(const std::string& name) {
     void* h = dlopen(("lib" + name + ".so").c_str(), RTLD_NOW | RTLD_NOLOAD);

@@ -15,6 +15,8 @@ std::string dll_dir();
 std::vector<std::string> dynamic_symbols(const std::string& path);
 // DT_NEEDED entries of an ELF file, in order.
 std::vector<std::string> needed_libraries(const std::string& path);
+// DT_RPATH and DT_RUNPATH entries of an ELF file, in order.
+std::vector<std::string> run_paths(const std::string& path);
 
 // Whether lib<name>.so is mapped in this process (nothing is loaded to find out).
 bool is_loaded(const std::string& name);
