@@ -205,7 +205,8 @@ std::string linea_subestructura(const gencstruct_t* e, const genccampo_t* f, con
     if (f->tipo == 23 && f->es_campo_estructura_xml_con_propiedades && nombres.size() >= 4) {
         const gencstruct_t* sub = busca_estructura(estructuras, f->nombre_tipo);
         if (no_nulo(sub, "(estructura_campo) != NULL", kEtiqueta, 3207)) {
-            Propiedades p = propiedades(sub, v + "->" + nombre_base(f->nombre_tipo), miembro);
+            // The values are read from this member, the one that the guard tests.
+            Propiedades p = propiedades(sub, miembro, miembro);
             if (!p.nombres.empty())
                 return nombres[p.con_ulong ? 3 : 2] + std::to_string(p.nombres.size()) + "(xml, \"" + g + "\"" +
                        p.texto() + ", " + miembro + x + ");";

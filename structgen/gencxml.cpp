@@ -156,6 +156,7 @@ i_schema_struct_t* crea_struct(const char* nombre, logico_t es_union, logico_t c
     e->campos = arr_CreaPunteroConTipo(0);
     e->con_bloque_xml = con_bloque_xml;
     e->etiqueta_xml = copia_texto(etiqueta, false);
+    e->fichero_schema = copia_texto("", false);
     return e;
 }
 
@@ -196,6 +197,16 @@ private:
 };
 
 void anyade_campo(i_schema_struct_t* e, i_schema_campo_t* c) { arr_AppendPunteroConTipo(e->campos, c); }
+
+// Every structure read keeps the name of its schema file, for the reports of
+// the code made from it.
+void marca_fichero(ArrPunteroConTipo_t* estructuras, const char* nombre_fichero) {
+    for (uint32_t i = 0, n = num(estructuras); i < n; ++i) {
+        auto* e = elem<i_schema_struct_t>(estructuras, i);
+        libera_texto(&e->fichero_schema);
+        e->fichero_schema = copia_texto(nombre_fichero, false);
+    }
+}
 
 // Marks one-field wrappers (first reader).
 void marca_envoltorios(ArrPunteroConTipo_t* estructuras) {
@@ -691,6 +702,7 @@ QN_EXPORT ArrPunteroConTipo_t* gencxml_lee_estructuras_schema(const char* nombre
     }
     marca_envoltorios(estructuras);
     pliega_envoltorios(estructuras, true);
+    marca_fichero(estructuras, nombre_fichero);
     return estructuras;
 }
 
@@ -736,6 +748,7 @@ QN_EXPORT void gencxml_lee_estructuras_schema2(const char* nombre_fichero, ArrPu
     }
     pliega_envoltorios(*estructuras, false);
     marca_bloques_y_propiedades(*estructuras);
+    marca_fichero(*estructuras, nombre_fichero);
 }
 
 QN_EXPORT void gencxml_destruye_schema_struct(i_schema_struct_t** estructura) {
@@ -744,6 +757,7 @@ QN_EXPORT void gencxml_destruye_schema_struct(i_schema_struct_t** estructura) {
         return;
     libera_texto(&(*estructura)->nombre);
     libera_texto(&(*estructura)->etiqueta_xml);
+    libera_texto(&(*estructura)->fichero_schema);
     arr_DestruyePunteroConTipo(&(*estructura)->campos, destruye_campo_v);
     qn_libera(estructura);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/qntypes.h"
 #include "recforge.h"
@@ -40,6 +41,7 @@ struct i_schema_struct_t {
     logico_t con_bloque_xml;
     char* etiqueta_xml;
     logico_t es_simple_type;
+    char* fichero_schema;  // the schema file it was read from; empty when the modifiers added it
 };
 
 // `valores` holds signed 32-bit numbers as their bit patterns.
@@ -174,9 +176,13 @@ logico_t con_etiqueta_de_schema(uint32_t tipo_schema);
 
 // The structure descriptions of schema structures: modifiers applied (when
 // given), unused enumerations removed, ordered and configured for a purpose.
+// With `no_identificadores`, every schema name that the descriptions would
+// write into C and that is not a C identifier there is added once, with its
+// schema file, as "file - name".
 ArrPunteroConTipo_t* construye_descripciones(ArrPunteroConTipo_t* estructuras, ArrPunteroConTipo_t* lista_enums,
                                              const ArrPunteroConTipo_t* modificadores, uint32_t proposito,
-                                             const char* prefijo, const char* prefijo_enums, bool con_nombre_enum);
+                                             const char* prefijo, const char* prefijo_enums, bool con_nombre_enum,
+                                             std::vector<std::string>* no_identificadores = nullptr);
 
 i_schema_campo_t* crea_campo(const char* nombre, uint32_t tipo_schema, const char* ref_nombre_struct,
                              const char* valor_defecto, uint32_t tipo_lista_xml, const char* numeracion);

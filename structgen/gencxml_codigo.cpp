@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "codigo.h"
+#include "genccampo.h"
 #include "gencstruct.h"
 #include "gencxml.h"
 #include "informe.h"
@@ -220,6 +221,49 @@ std::string plural(const std::string& n) {
     return n.substr(0, p) + "s_" + n.substr(p + 1);
 }
 
+// Whether generated C can use the text as a name: letters, digits and "_",
+// not beginning with a digit, and no keyword of C.
+bool es_identificador_c(const std::string& t) {
+    static const std::unordered_set<std::string> kReservadas = {
+        "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
+        "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return",
+        "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union", "unsigned", "void",
+        "volatile", "while", "_Alignas", "_Alignof", "_Atomic", "_Bool", "_Complex", "_Generic", "_Imaginary",
+        "_Noreturn", "_Static_assert", "_Thread_local"};
+    if (t.empty() || (t[0] >= '0' && t[0] <= '9')) return false;
+    for (unsigned char ch : t)
+        if (!(ch == '_' || (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')))
+            return false;
+    return !kReservadas.count(t);
+}
+
+// The names that a structure's code gets from a structure name: the name and
+// the variable named by its base name.
+bool es_nombre_estructura_c(const std::string& nombre) {
+    return es_identificador_c(nombre) && es_identificador_c(nombre_base(nombre));
+}
+
+// Collects, once each, the schema names whose C names are not identifiers.
+class NoIdentificadores {
+public:
+    NoIdentificadores(std::vector<std::string>* lista, const ArrPunteroConTipo_t* estructuras) : lista_(lista) {
+        // A structure that the modifiers added names the file of the others.
+        for (uint32_t i = 0, n = num(estructuras); i < n && fichero_.empty(); ++i)
+            fichero_ = txt(elem<i_schema_struct_t>(estructuras, i)->fichero_schema);
+    }
+    void comprueba(bool valido, const i_schema_struct_t* e, const char* nombre_schema) {
+        if (valido || !lista_) return;
+        const std::string fichero = *txt(e->fichero_schema) ? e->fichero_schema : fichero_;
+        const std::string r = fichero + " - " + txt(nombre_schema);
+        if (vistos_.insert(r).second) lista_->push_back(r);
+    }
+
+private:
+    std::vector<std::string>* lista_;
+    std::string fichero_;
+    std::unordered_set<std::string> vistos_;
+};
+
 std::string nombre_enum_campo(const schema_enum_t* en) {
     if (en->texto && !en_blanco(en->texto)) return std::string(en->nombre) + "_" + en->texto;
     return en->nombre;
@@ -229,15 +273,18 @@ std::string nombre_enum_campo(const schema_enum_t* en) {
 
 ArrPunteroConTipo_t* recforge::gencxml::construye_descripciones(ArrPunteroConTipo_t* estructuras, ArrPunteroConTipo_t* lista_enums,
                                const ArrPunteroConTipo_t* modificadores, uint32_t proposito, const char* prefijo,
-                               const char* prefijo_enums, bool con_nombre_enum) {
+                               const char* prefijo_enums, bool con_nombre_enum,
+                               std::vector<std::string>* no_identificadores) {
     if (modificadores) aplica_modificadores(estructuras, modificadores);
     quita_enums_no_usados(estructuras, lista_enums);
     const auto enums = enums_por_tipo(lista_enums);
     const bool sin_prefijo = en_blanco(prefijo);
+    NoIdentificadores malos(no_identificadores, estructuras);
     ArrPunteroConTipo_t* r = arr_CreaPunteroConTipo(0);
     for (uint32_t i = 0, n = num(estructuras); i < n; ++i) {
         const auto* e = elem<i_schema_struct_t>(estructuras, i);
         std::string nombre = sin_prefijo ? std::string(e->nombre) : std::string(prefijo) + "_" + e->nombre + "_t";
+        malos.comprueba(es_nombre_estructura_c(nombre), e, e->nombre);
         gencstruct_t* d = getcstruct_crea_vacio(nombre.c_str(), FALSO, 1, 1, FALSO, 1, FALSO, 1, 1, e->con_bloque_xml,
                                                 e->etiqueta_xml, FALSO, 1, FALSO, 1, FALSO, 1);
         for (uint32_t k = 0, nc = num(e->campos); k < nc; ++k) {
@@ -270,7 +317,15 @@ ArrPunteroConTipo_t* recforge::gencxml::construye_descripciones(ArrPunteroConTip
                     nombre_tipo = c->ref_nombre_struct;
                 }
             }
-            gencstruct_append_campo(d, nombre_campo.c_str(), tipo_campo_de_schema(c->tipo_schema), nombre_tipo.c_str(),
+            const uint32_t tipo = tipo_campo_de_schema(c->tipo_schema);
+            // A constant text is written as a property only, never as a member.
+            if (tipo != GENCCAMPO_CADENA_CONSTANTE) malos.comprueba(es_identificador_c(nombre_campo), e, c->nombre);
+            if (!nombre_tipo.empty()) {
+                const bool valido = tipo == GENCCAMPO_ENUM ? es_identificador_c(nombre_tipo)
+                                                           : es_nombre_estructura_c(nombre_tipo);
+                malos.comprueba(valido, e, c->ref_nombre_struct);
+            }
+            gencstruct_append_campo(d, nombre_campo.c_str(), tipo, nombre_tipo.c_str(),
                                     FALSO, FALSO, FALSO, 0.000001, c->es_opcional, etiqueta.c_str(),
                                     c->con_etiqueta_xml, c->es_propiedad_xml,
                                     c->es_campo_estructura_xml_con_propiedades, c->tipo_collection_xml,
@@ -311,8 +366,21 @@ QN_EXPORT void gencxml_genera_codigo_c(ArrPunteroConTipo_t* estructuras, ArrPunt
     if (!ok || !no_nulo(estructuras, "(estructuras) != NULL", kEtiqueta, 3311) ||
         !no_nulo(lista_enums, "(lista_enums) != NULL", kEtiqueta, 3312))
         return;
-    ArrPunteroConTipo_t* d =
-        construye_descripciones(estructuras, lista_enums, modificadores, proposito, prefijo, prefijo_enums, false);
+    std::vector<std::string> no_identificadores;
+    ArrPunteroConTipo_t* d = construye_descripciones(estructuras, lista_enums, modificadores, proposito, prefijo,
+                                                     prefijo_enums, false, &no_identificadores);
+    if (!no_identificadores.empty()) {
+        // Code that names a member or a type by such a name does not compile:
+        // every text of the module stays empty.
+        for (const std::string& m : no_identificadores)
+            informa("\n\nNombre SCHEMA que no es un identificador C\n\n" + m + "\n", 3290);
+        for (ArrCADENA_t** t : {codigo_generado_tli, codigo_generado_inl, codigo_generado_c, codigo_generado_c_calculo,
+                                codigo_generado_msg, codigo_generado_inl_msg, codigo_generado_c_msg,
+                                codigo_generado_inl_panel, codigo_generado_c_panel})
+            if (t) *t = arr_CreaCADENA(0);
+        arr_DestruyePunteroConTipo(&d, destruye_descripcion);
+        return;
+    }
     Lineas tli;
     ArrCADENA_t* enums = gencxml_genera_codigo_c_lista_enums(lista_enums, prefijo_enums, FALSO, FALSO);
     une(tli, &enums);

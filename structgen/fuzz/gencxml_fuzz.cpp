@@ -29,7 +29,7 @@ void destruye_mod(void** e) { gencxml_destruye_modificador_struct(reinterpret_ca
 void comprueba_structs(const ArrPunteroConTipo_t* a) {
     for (uint32_t i = 0; i < arr_NumElemsPunteroConTipo(a); ++i) {
         auto* e = static_cast<const i_schema_struct_t*>(arr_GetPunteroConTipo(a, i));
-        if (!e || !e->nombre || !e->etiqueta_xml) falla("structure with a null text");
+        if (!e || !e->nombre || !e->etiqueta_xml || !e->fichero_schema) falla("structure with a null text");
         for (uint32_t k = 0; k < arr_NumElemsPunteroConTipo(e->campos); ++k) {
             auto* c = static_cast<const i_schema_campo_t*>(arr_GetPunteroConTipo(e->campos, k));
             if (!c || !c->nombre || !c->ref_nombre_struct || !c->etiqueta_collection_xml) falla("field with a null text");

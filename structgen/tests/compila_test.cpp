@@ -70,4 +70,51 @@ TEST_F(Compila, RoundTripModuleReadsBackWhatItWrote) {
     if (!HasFailure()) fs::remove_all(dir);
 }
 
+// A sub-structure written with its type's properties reads them from its own
+// member: the other member of the same type may be NULL, and its numbers are
+// not the ones written.
+TEST_F(Compila, SubStructurePropertiesComeFromTheirOwnMember) {
+    const fs::path dir = fs::temp_directory_path() / ("recforge_propiedades_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        Estructuras e;
+        gencstruct_t* sub = getcstruct_crea_vacio("prueba_sub_t", FALSO, 1, 1, FALSO, 1, FALSO, 1, 1, FALSO, "", FALSO,
+                                                  1, CIERTO, 1, FALSO, 1);
+        gencstruct_append_campo(sub, "num", 7, "", FALSO, FALSO, FALSO, 0.0, FALSO, "Num", FALSO, CIERTO, FALSO, 0,
+                                nullptr, FALSO, nullptr, 0, nullptr);
+        gencstruct_append_campo(sub, "x", 4, "", FALSO, FALSO, FALSO, 1e-6, FALSO, "X", FALSO, FALSO, FALSO, 0,
+                                nullptr, FALSO, nullptr, 0, nullptr);
+        gencstruct_t* datos = getcstruct_crea_vacio("prueba_datos_t", FALSO, 1, 1, FALSO, 1, FALSO, 1, 1, CIERTO,
+                                                    "Datos", FALSO, 1, CIERTO, 1, FALSO, 1);
+        for (const char* nombre : {"sub", "subp"}) {
+            const bool con_propiedades = std::string(nombre) == "subp";
+            gencstruct_append_campo(datos, nombre, 23, "prueba_sub_t", FALSO, FALSO, FALSO, 0.0, CIERTO,
+                                    con_propiedades ? "SubP" : "Sub", CIERTO, FALSO, con_propiedades ? CIERTO : FALSO,
+                                    0, nullptr, FALSO, nullptr, 0, nullptr);
+        }
+        e.anyade(datos);
+        e.anyade(sub);
+        gencstruct_ordena_estructuras_para_generar_codigo(e.arr());
+        escribe(dir / "propiedades.c", toma(gencstruct_genera_codigo_c(e.arr(), "propiedades", FALSO)));
+    }
+    const std::string exe = (dir / "propiedades").string(), dlls = qntest::dll_dir();
+    std::vector<std::string> cc = {"cc", "-std=c11", "-Wall", "-Wextra", "-Werror", "-Wno-unused-function",
+                                   "-I", QN_CHEADERS_DIR, "-I", dir.string(),
+                                   std::string(QN_RECFORGE_TESTS_DIR) + "/propiedades_driver.c", "-o", exe,
+                                   "-L" + dlls, "-Wl,-rpath," + dlls, "-lutilbox", "-lvectkit", "-lquonstr",
+                                   "-lquonmem", "-lqnassert", "-lm"};
+    if (QN_SANITIZED) cc.insert(cc.begin() + 1, {"-fsanitize=address,undefined", "-fno-sanitize-recover=undefined", "-g"});
+    const std::string log_cc = (dir / "cc.txt").string(), log_run = (dir / "run.txt").string();
+    ASSERT_EQ(ejecuta(cc, log_cc), 0) << qntest::read_file(log_cc);
+    const std::string sin_sub = (dir / "sin_sub.xml").string(), con_ambos = (dir / "con_ambos.xml").string();
+    EXPECT_EQ(ejecuta({exe, sin_sub, con_ambos}, log_run), 0) << qntest::read_file(log_run);
+    EXPECT_EQ(qntest::read_file(log_run), "OK\n");
+    for (const std::string& f : {sin_sub, con_ambos}) {
+        const std::string xml = qntest::read_file(f);
+        EXPECT_NE(xml.find("Num=\"7\""), std::string::npos) << f << "\n" << xml;
+        EXPECT_EQ(xml.find("Num=\"5\""), std::string::npos) << f << "\n" << xml;
+    }
+    if (!HasFailure()) fs::remove_all(dir);
+}
+
 }  // namespace

@@ -820,6 +820,80 @@ TEST_F(Gencxml, PluralsOfStructureArrays) {
     }
 }
 
+// A schema name that would not be a C identifier in the module is reported
+// with its schema file, and no text of the module is written; a modifier's
+// rename that makes it one lets the module be written.
+TEST_F(Gencxml, NamesThatAreNotCIdentifiersStopTheModule) {
+    const auto tipo = [](const std::string& nombre, const std::string& elementos, const std::string& atributos = "") {
+        return "<xs:schema xmlns:xs=\"x\"><xs:complexType name=\"" + nombre + "\"><xs:sequence>" + elementos +
+               "</xs:sequence>" + atributos + "</xs:complexType></xs:schema>";
+    };
+    const std::string x = "<xs:element name=\"x\" type=\"xs:double\"/>";
+    struct Caso {
+        std::string xsd;
+        bool primer_lector;
+        const char* prefijo;
+        const char* modificadores;
+        std::vector<std::string> malos;  // empty: the module is written
+    };
+    const Caso casos[] = {
+        {tipo("A", "<xs:element name=\"cod&quot;igo\" type=\"xs:string\"/>"), false, "qn", nullptr, {"cod\"igo"}},
+        {tipo("A", x, "<xs:attribute name=\"e f\" type=\"xs:integer\"/>"), false, "qn", nullptr, {"e f"}},
+        {tipo("A", "<xs:element name=\"a&#10;b\" type=\"xs:double\"/>"), false, "qn", nullptr, {"a\nb"}},
+        {tipo("A", "<xs:element name=\"1x\" type=\"xs:double\"/>"), false, "qn", nullptr, {"1x"}},
+        {tipo("A", "<xs:element name=\"int\" type=\"xs:integer\"/>"), false, "qn", nullptr, {"int"}},
+        {tipo("A", "<xs:element name=\"\" type=\"xs:double\"/>"), false, "qn", nullptr, {""}},
+        // A structure's name, reported once though a field names it too.
+        {"<xs:schema xmlns:xs=\"x\"><xs:complexType name=\"mi tipo\"><xs:sequence>" + x +
+             "</xs:sequence></xs:complexType><xs:complexType name=\"B\"><xs:sequence>"
+             "<xs:element name=\"t\" type=\"mi tipo\"/></xs:sequence></xs:complexType></xs:schema>",
+         false, "qn", nullptr, {"mi tipo"}},
+        // A type that is not generated here.
+        {tipo("A", "<xs:element name=\"p\" type=\"Otro-tipo\"/>"), false, "qn", nullptr, {"Otro-tipo"}},
+        // An enumeration named by its element.
+        {tipo("A", "<xs:element name=\"c c\"><xs:simpleType><xs:restriction base=\"xs:string\">"
+                   "<xs:enumeration value=\"1 Uno\"/></xs:restriction></xs:simpleType></xs:element>"),
+         false, "qn", nullptr, {"c c", "c c_A"}},
+        // Without a prefix the variable takes the text after the first "_".
+        {tipo("a_1", x), false, "", nullptr, {"a_1"}},
+        {"<xs:schema xmlns:xs=\"x\"><xs:element name=\"A\"><xs:complexType><xs:sequence>"
+         "<xs:element name=\"e f\" type=\"xs:double\"/></xs:sequence></xs:complexType></xs:element></xs:schema>",
+         true, "qn", nullptr, {"e f"}},
+        {tipo("A", "<xs:element name=\"e f\" type=\"xs:double\"/>" + x), false, "qn",
+         "<ESTRUCTURAS><struct name=\"A\"><field name=\"e f\" type=\"double\" rename=\"e_f\"/>"
+         "<field name=\"x\" type=\"double\"/></struct></ESTRUCTURAS>",
+         {}},
+    };
+    for (const Caso& c : casos) {
+        const std::string xsd = fichero("n.xsd", c.xsd);
+        ArrPunteroConTipo_t *a = nullptr, *en = nullptr;
+        if (c.primer_lector) {
+            a = gencxml_lee_estructuras_schema(xsd.c_str());
+            en = arr_CreaPunteroConTipo(0);
+        } else {
+            gencxml_lee_estructuras_schema2(xsd.c_str(), &a, &en);
+        }
+        ArrPunteroConTipo_t* m =
+            c.modificadores ? gencxml_lee_modificadores_struct(fichero("n.xml", c.modificadores).c_str()) : nullptr;
+        const Nueve n = genera(a, en, m, 1, c.prefijo);
+        std::vector<std::string> esperados, mensajes;
+        for (const std::string& malo : c.malos)
+            esperados.push_back("\n\nNombre SCHEMA que no es un identificador C\n\n" + xsd + " - " + malo + "\n");
+        for (const auto& i : con_mensajes()) mensajes.push_back(i.mensaje);
+        EXPECT_EQ(mensajes, esperados) << c.xsd;
+        const std::vector<const L*> textos = {&n.tli, &n.inl, &n.c, &n.calculo, &n.msg,
+                                              &n.inl_msg, &n.c_msg, &n.inl_panel, &n.c_panel};
+        if (c.malos.empty()) {
+            EXPECT_TRUE(contiene(n.tli, "    double e_f;")) << une(n.tli);
+        } else {
+            for (const L* t : textos) EXPECT_TRUE(t->empty()) << c.xsd << "\n" << une(*t);
+        }
+        if (m) destruye_mods(&m);
+        destruye_structs(&a);
+        destruye_enums(&en);
+    }
+}
+
 // The keyed table's callbacks: each element records what it was made with,
 // as one line for the structure and one per field, and writes those lines.
 std::string g_tabla;
