@@ -405,3 +405,53 @@ TEST_F(Instalacion, TheInstallListEndToEnd) {
     EXPECT_EQ(quonfds_instala_programa(), 0u);
     EXPECT_EQ(qnassert_probe_num_informes(), 0u);
 }
+
+// A link in the install folder, as the destination or as a folder of it, leads
+// nowhere outside: the outside file keeps its bytes and mode, and nothing is
+// made beside it. A linked destination is taken as one that cannot be opened:
+// the file goes beside the link, which it replaces at the next restart.
+TEST_F(Instalacion, LinksInTheInstallFolderAreNotFollowed) {
+    const std::string fuera = carpeta("fuera"), victima = fuera + "/objects.svo";
+    struct Caso {
+        const char* enlace;   // below the program folder
+        const char* destino;  // of the link: the outside file, or the outside folder when ""
+        const char* patron;
+        uint32_t resultado;
+        uint32_t informes;
+        const char* hermano;  // the file written beside the link, or ""
+    } casos[] = {
+        {"fds/objects.svo", "objects.svo", "$instalac\\fds\\objects.svo", 2, 0, "fds/objects.000"},
+        {"fds/objects.svo", "nuevo.svo", "$instalac\\fds\\objects.svo", 2, 0, "fds/objects.000"},
+        {"fds", "", "$instalac\\fds\\objects.svo", 0, 1, ""},
+        {"fds", "", "$instalac\\fds\\sub\\objects.svo", 0, 1, ""},
+    };
+    for (const auto& c : casos) {
+        fs::remove_all(programa + "/fds");
+        fs::create_directories(programa + "/fds");
+        kernel32_probe_borra_operaciones();
+        qnassert_probe_borra();
+        std::ofstream(victima) << "outside";
+        chmod(victima.c_str(), 0444);
+        const std::string enlace = programa + "/" + c.enlace;
+        fs::remove(enlace);
+        if (*c.destino) fs::create_symlink(fuera + "/" + c.destino, enlace);
+        else fs::create_directory_symlink(fuera, enlace);
+        EXPECT_EQ(dllcarga_instala(datos, c.patron, 0, nullptr, 0, 0, 0, kFila1), c.resultado) << c.patron;
+        EXPECT_EQ(qnassert_probe_num_informes(), c.informes) << c.patron;
+        EXPECT_EQ(lee(victima), "outside") << c.patron;
+        struct stat st;
+        ASSERT_EQ(stat(victima.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0444u) << c.patron;
+        EXPECT_EQ(std::distance(fs::directory_iterator(fuera), fs::directory_iterator()), 1) << c.patron;
+        EXPECT_TRUE(fs::is_symlink(enlace)) << c.patron;
+        if (*c.hermano) {
+            const std::string hermano = programa + "/" + c.hermano;
+            EXPECT_EQ(lee(hermano), "embedded bytes") << c.patron;
+            const std::vector<std::string> esperadas = {"delete " + enlace, "rename " + hermano + " " + enlace};
+            EXPECT_EQ(operaciones_kernel32(), esperadas) << c.patron;
+        } else {
+            EXPECT_TRUE(operaciones_kernel32().empty()) << c.patron;
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(programa + "/tmp"));
+}

@@ -1,5 +1,6 @@
 #include "kernel32/kernel32_ficheros.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -75,12 +76,16 @@ std::string programa() {
     return n > 0 ? std::string(b.data(), static_cast<size_t>(n)) : std::string();
 }
 
+std::string carpeta_programa() {
+    std::string p = programa();
+    auto b = p.find_last_of('/');
+    return b == std::string::npos ? std::string(".") : (b == 0 ? std::string("/") : p.substr(0, b));
+}
+
 std::string windows() {
     std::string w = ajuste(&Estado::windows);
     if (!w.empty()) return w;
-    std::string p = programa();
-    auto b = p.find_last_of('/');
-    return (b == std::string::npos ? std::string(".") : p.substr(0, b)) + "/windows";
+    return carpeta_programa() + "/windows";
 }
 
 std::string temporal() {
@@ -93,6 +98,79 @@ std::string temporal() {
 bool termina_en_exe(const char* ruta) {
     size_t n = std::strlen(ruta);
     return n >= 4 && lstrcmpiA(ruta + n - 4, ".exe") == 0;
+}
+
+// The names of a path's components, without the empty ones and ".".
+std::vector<std::string> partes(const std::string& ruta) {
+    std::vector<std::string> r;
+    for (size_t desde = 0; desde <= ruta.size();) {
+        size_t fin = ruta.find('/', desde);
+        if (fin == std::string::npos) fin = ruta.size();
+        std::string parte = ruta.substr(desde, fin - desde);
+        if (!parte.empty() && parte != ".") r.push_back(std::move(parte));
+        desde = fin + 1;
+    }
+    return r;
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
+    void cambia(int fd) {
+        if (fd_ >= 0) close(fd_);
+        fd_ = fd;
+    }
+
+  private:
+    int fd_;
+};
+
+// Opens the folder that holds the last name of `ruta` and gives that name.
+// Below the program's folder each folder of the path is opened without
+// following a link, and ".." is refused, so that no link placed there leads out
+// of it; elsewhere the folder part is taken as it is. False with errno set.
+bool abre_carpeta_de(const char* ruta, Descriptor& carpeta, std::string& nombre) {
+    if (!ruta || !*ruta) {
+        errno = ENOENT;
+        return false;
+    }
+    std::string p = ruta;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    std::vector<std::string> debajo;
+    const std::string base = carpeta_programa();
+    const std::vector<std::string> de_base = partes(base), de_ruta = partes(p);
+    if (p[0] == '/' && base[0] == '/' && de_ruta.size() > de_base.size() &&
+        std::equal(de_base.begin(), de_base.end(), de_ruta.begin())) {
+        carpeta.cambia(open(base.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        debajo.assign(de_ruta.begin() + static_cast<std::ptrdiff_t>(de_base.size()), de_ruta.end());
+    } else {
+        auto b = p.find_last_of('/');
+        std::string c = b == std::string::npos ? std::string(".") : (b == 0 ? std::string("/") : p.substr(0, b));
+        carpeta.cambia(open(c.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        debajo.push_back(b == std::string::npos ? p : p.substr(b + 1));
+    }
+    if (carpeta.fd() < 0) return false;
+    nombre = debajo.back();
+    debajo.pop_back();
+    for (const std::string& parte : debajo) {
+        if (parte == "..") {
+            errno = EACCES;
+            return false;
+        }
+        carpeta.cambia(openat(carpeta.fd(), parte.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (carpeta.fd() < 0) return false;
+    }
+    if (nombre.empty() || nombre == "." || nombre == "..") {
+        errno = EINVAL;
+        return false;
+    }
+    return true;
 }
 
 uint64_t a_64(const FILETIME& f) { return static_cast<uint64_t>(f.dwHighDateTime) << 32 | f.dwLowDateTime; }
@@ -150,7 +228,10 @@ uint32_t GetTempFileNameA(const char* carpeta, const char* prefijo, uint32_t uni
             std::memcpy(nombre, ruta.c_str(), ruta.size() + 1);
             return n;
         }
-        int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        Descriptor carpeta;
+        std::string fichero;
+        if (!abre_carpeta_de(ruta.c_str(), carpeta, fichero)) return 0;
+        int fd = openat(carpeta.fd(), fichero.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
             close(fd);
             std::memcpy(nombre, ruta.c_str(), ruta.size() + 1);
@@ -170,21 +251,38 @@ DWORD GetFileAttributesA(const char* ruta) {
     return a ? a : FILE_ATTRIBUTE_NORMAL;
 }
 
+// The mode changes on the file opened, never on a link's target.
 BOOL SetFileAttributesA(const char* ruta, DWORD atributos) {
+    Descriptor carpeta;
+    std::string nombre;
+    if (!abre_carpeta_de(ruta, carpeta, nombre)) return FALSE;
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Descriptor f(openat(carpeta.fd(), nombre.c_str(), O_RDONLY | flags));
+    if (f.fd() < 0 && errno == EACCES) f.cambia(openat(carpeta.fd(), nombre.c_str(), O_WRONLY | flags));
     struct stat st;
-    if (!ruta || stat(ruta, &st) != 0) return FALSE;
+    if (f.fd() < 0 || fstat(f.fd(), &st) != 0) return FALSE;
     mode_t modo = st.st_mode & 07777;
     modo = (atributos & FILE_ATTRIBUTE_READONLY) ? (modo & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
                                                  : (modo | S_IWUSR);
-    return chmod(ruta, modo) == 0 ? TRUE : FALSE;
+    return fchmod(f.fd(), modo) == 0 ? TRUE : FALSE;
 }
 
-BOOL CreateDirectoryA(const char* ruta, void*) { return ruta && mkdir(ruta, 0755) == 0 ? TRUE : FALSE; }
+BOOL CreateDirectoryA(const char* ruta, void*) {
+    Descriptor carpeta;
+    std::string nombre;
+    if (!abre_carpeta_de(ruta, carpeta, nombre)) return FALSE;
+    return mkdirat(carpeta.fd(), nombre.c_str(), 0755) == 0 ? TRUE : FALSE;
+}
 
+// A link is deleted as a link.
 BOOL DeleteFileA(const char* ruta) {
+    Descriptor carpeta;
+    std::string nombre;
     struct stat st;
-    if (!ruta || lstat(ruta, &st) != 0 || S_ISDIR(st.st_mode)) return FALSE;
-    return unlink(ruta) == 0 ? TRUE : FALSE;
+    if (!abre_carpeta_de(ruta, carpeta, nombre) || fstatat(carpeta.fd(), nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        S_ISDIR(st.st_mode))
+        return FALSE;
+    return unlinkat(carpeta.fd(), nombre.c_str(), 0) == 0 ? TRUE : FALSE;
 }
 
 BOOL CopyFileA(const char* origen, const char* destino, BOOL falla_si_existe) {
@@ -196,8 +294,10 @@ BOOL CopyFileA(const char* origen, const char* destino, BOOL falla_si_existe) {
         close(de);
         return FALSE;
     }
-    int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (falla_si_existe ? O_EXCL : 0);
-    int a = open(destino, flags, st.st_mode & 0777);
+    Descriptor carpeta;
+    std::string nombre;
+    int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | (falla_si_existe ? O_EXCL : 0);
+    int a = abre_carpeta_de(destino, carpeta, nombre) ? openat(carpeta.fd(), nombre.c_str(), flags, st.st_mode & 0777) : -1;
     if (a < 0) {
         close(de);
         return FALSE;
@@ -225,7 +325,7 @@ BOOL CopyFileA(const char* origen, const char* destino, BOOL falla_si_existe) {
     if (ok && futimens(a, tiempos) != 0) ok = false;
     close(de);
     if (close(a) != 0) ok = false;
-    if (!ok) unlink(destino);
+    if (!ok) unlinkat(carpeta.fd(), nombre.c_str(), 0);
     return ok ? TRUE : FALSE;
 }
 
@@ -235,9 +335,10 @@ BOOL MoveFileExA(const char* origen, const char* destino, DWORD opciones) {
     return TRUE;
 }
 
+// A link is never opened: neither the file named nor its target.
 HANDLE CreateFileA(const char* ruta, DWORD acceso, DWORD, void*, DWORD disposicion, DWORD, HANDLE) {
     if (!ruta) return INVALID_HANDLE_VALUE;
-    int flags = O_CLOEXEC;
+    int flags = O_NOFOLLOW | O_CLOEXEC;
     if ((acceso & GENERIC_READ) && (acceso & GENERIC_WRITE)) flags |= O_RDWR;
     else if (acceso & GENERIC_WRITE) flags |= O_WRONLY;
     else flags |= O_RDONLY;
@@ -247,7 +348,10 @@ HANDLE CreateFileA(const char* ruta, DWORD acceso, DWORD, void*, DWORD disposici
     case OPEN_EXISTING: break;
     default: return INVALID_HANDLE_VALUE;
     }
-    int fd = open(ruta, flags, termina_en_exe(ruta) ? 0755 : 0644);
+    Descriptor carpeta;
+    std::string nombre;
+    if (!abre_carpeta_de(ruta, carpeta, nombre)) return INVALID_HANDLE_VALUE;
+    int fd = openat(carpeta.fd(), nombre.c_str(), flags, termina_en_exe(ruta) ? 0755 : 0644);
     if (fd < 0) return INVALID_HANDLE_VALUE;
     struct stat st;
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {

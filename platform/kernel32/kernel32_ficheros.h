@@ -6,6 +6,12 @@
 // - Sharing modes are not enforced. A file is locked when opening it for
 //   writing fails: a running program cannot be (ETXTBSY).
 // - A file created with a name ending in ".exe" is executable (mode 0755).
+// - No call opens, creates, copies onto, deletes or changes the mode of a file
+//   through a link: a link that the path names is never opened (DeleteFileA
+//   deletes the link itself), and below the program's folder no folder of the
+//   path is reached through a link or "..", so that a link placed there leads
+//   nowhere outside it. Elsewhere the folders of a path are taken as they are.
+//   Attributes, times and finding look through links.
 // - Local file times go through the process's time zone (TZ).
 // - Mappings are read-only mmap views of whole files.
 // - MoveFileExA with MOVEFILE_DELAY_UNTIL_REBOOT records the operation and

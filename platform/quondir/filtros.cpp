@@ -90,6 +90,29 @@ bool vacia(int fd) {
 }
 
 std::string s_programa;
+std::string s_raiz;
+
+// The root, and the probe's folder guarded like it.
+std::vector<std::string> raices() {
+    std::vector<std::string> r = {"/"};
+    char resuelta[PATH_MAX];
+    if (!s_raiz.empty() && realpath(s_raiz.c_str(), resuelta)) r.emplace_back(resuelta);
+    return r;
+}
+
+bool es_raiz(const char* resuelta) {
+    for (const auto& r : raices())
+        if (r == resuelta) return true;
+    return false;
+}
+
+bool es_raiz(const struct stat& carpeta) {
+    for (const auto& r : raices()) {
+        struct stat st;
+        if (stat(r.c_str(), &st) == 0 && st.st_dev == carpeta.st_dev && st.st_ino == carpeta.st_ino) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -133,9 +156,18 @@ QN_EXPORT logico_t cdir_borra_contenido_directorio(const char* carpeta) try {
     if (!carpeta || !*carpeta) return FALSO;
     std::string c = carpeta;
     while (c.size() > 1 && c.back() == '/') c.pop_back();
-    if (c == "/" || c.size() >= PATH_MAX) return FALSO;
+    if (c.size() >= PATH_MAX) return FALSO;
+    // "/.", "/..", "/tmp/.." and links name the root as well as "/" does.
+    char resuelta[PATH_MAX];
+    if (!realpath(c.c_str(), resuelta) || es_raiz(resuelta)) return FALSO;
     int fd = open(c.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return FALSO;
+    // The folder opened, in case the path was changed since it was resolved.
+    struct stat st;
+    if (fstat(fd, &st) != 0 || es_raiz(st)) {
+        close(fd);
+        return FALSO;
+    }
     return vacia(fd) ? CIERTO : FALSO;
 } QN_SIN_MEMORIA(logico_t)
 
@@ -172,4 +204,8 @@ QN_EXPORT char* cdir_construye_path(const char* carpeta, const char* subcarpeta,
 
 QN_EXPORT void quondir_probe_pon_path_programa(const char* path) try {
     s_programa = path ? path : "";
+} QN_SIN_MEMORIA(void)
+
+QN_EXPORT void quondir_probe_pon_raiz(const char* path) try {
+    s_raiz = path ? path : "";
 } QN_SIN_MEMORIA(void)

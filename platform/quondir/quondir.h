@@ -72,7 +72,9 @@ logico_t cdir_existe_fichero_filtro(const char* path);
 // matches `filtro` and whose extension matches `extension` (null: any).
 ArrCADENA_t* cdir_lista_de_ficherosFiltro(const char* carpeta, const char* filtro, const char* extension);
 // Deletes everything inside the folder, never following a link (a link is
-// removed as a link); refuses an empty path, "/" and paths of PATH_MAX or more.
+// removed as a link; the folder itself named by a link is refused); refuses an
+// empty path, paths of PATH_MAX or more, and every path that resolves to the
+// root ("/.", "/..", "/tmp/..", through links alike).
 logico_t cdir_borra_contenido_directorio(const char* carpeta);
 // New text: the full path of the running program (/proc/self/exe).
 char* quondir_dame_path_completo_del_programa(void);
@@ -82,4 +84,7 @@ void quondir_directorio_y_nombre_base_fichero(const char* path, char** directori
 char* cdir_construye_path(const char* carpeta, const char* subcarpeta, const char* fichero);
 // Probe: the path the program reports from now on (empty: the real one).
 void quondir_probe_pon_path_programa(const char* path);
+// Probe: a folder that emptying refuses like the root from now on, besides "/"
+// itself (null or "": the root alone).
+void quondir_probe_pon_raiz(const char* path);
 }

@@ -2,15 +2,18 @@
 // temporary names, restart operations and bounded strings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "kernel32/kernel32_ficheros.h"
 
@@ -23,6 +26,18 @@ std::string carpeta(const std::string& nombre) {
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string();
+}
+
+std::string lee(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::vector<std::string> nombres(const std::string& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 uint64_t a_64(const FILETIME& f) { return static_cast<uint64_t>(f.dwHighDateTime) << 32 | f.dwLowDateTime; }
@@ -218,4 +233,73 @@ TEST(Kernel32, BoundedStrings) {
     EXPECT_EQ(lstrcmpiA("$INSTALAC", "$instalac"), 0);
     EXPECT_LT(lstrcmpiA("abc", "abd"), 0);
     EXPECT_GT(lstrcmpiA("abcd", "ABC"), 0);
+}
+
+// No call writes, creates, deletes or changes the mode of a file through a link
+// that it names, nor, below the program's folder, through a link or ".." among
+// the folders of its path; elsewhere those folders are taken as they are.
+TEST(Kernel32, LinksAreNotFollowedOutOfTheProgramFolder) {
+    const std::string d = carpeta("enlaces");
+    const std::string programa = d + "/programa", fuera = d + "/fuera", victima = fuera + "/objects.svo";
+    fs::create_directories(programa + "/fds");
+    fs::create_directories(fuera);
+    std::ofstream(victima) << "outside";
+    chmod(victima.c_str(), 0444);
+    const std::string origen = programa + "/origen.svo";
+    std::ofstream(origen) << "payload";
+    const std::string enlace = programa + "/fds/objects.svo", enlace_fuera = d + "/objects.svo";
+    fs::create_symlink(victima, enlace);
+    fs::create_symlink(victima, enlace_fuera);
+    fs::create_directory_symlink(fuera, programa + "/enlazada");
+    const std::string a_traves = programa + "/enlazada/objects.svo", subiendo = programa + "/fds/../../fuera";
+    kernel32_probe_pon_modulo((programa + "/qnprograma").c_str());
+    auto abre = [](const std::string& ruta, DWORD acceso, DWORD disposicion) {
+        HANDLE h = CreateFileA(ruta.c_str(), acceso, 0, nullptr, disposicion, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return h != INVALID_HANDLE_VALUE && CloseHandle(h) == TRUE;
+    };
+    auto temporal = [](const std::string& carpeta) {
+        char b[MAX_PATH];
+        return GetTempFileNameA(carpeta.c_str(), "QUON", 0, b) != 0;
+    };
+    struct Caso {
+        const char* que;
+        std::function<bool()> llamada;
+    } casos[] = {
+        {"created anew on the link", [&] { return abre(enlace, GENERIC_WRITE, CREATE_ALWAYS); }},
+        {"opened on the link", [&] { return abre(enlace, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING); }},
+        {"created anew on a link outside", [&] { return abre(enlace_fuera, GENERIC_WRITE, CREATE_ALWAYS); }},
+        {"created anew in the linked folder", [&] { return abre(a_traves, GENERIC_WRITE, CREATE_ALWAYS); }},
+        {"created new in the linked folder", [&] { return abre(programa + "/enlazada/nuevo", GENERIC_WRITE, CREATE_NEW); }},
+        {"created anew up and out", [&] { return abre(subiendo + "/objects.svo", GENERIC_WRITE, CREATE_ALWAYS); }},
+        {"attributes of the link", [&] { return SetFileAttributesA(enlace.c_str(), FILE_ATTRIBUTE_NORMAL) == TRUE; }},
+        {"attributes in the linked folder",
+         [&] { return SetFileAttributesA(a_traves.c_str(), FILE_ATTRIBUTE_NORMAL) == TRUE; }},
+        {"copied onto the link", [&] { return CopyFileA(origen.c_str(), enlace.c_str(), FALSE) == TRUE; }},
+        {"copied into the linked folder", [&] { return CopyFileA(origen.c_str(), a_traves.c_str(), FALSE) == TRUE; }},
+        {"folder in the linked folder",
+         [&] { return CreateDirectoryA((programa + "/enlazada/sub").c_str(), nullptr) == TRUE; }},
+        {"deleted in the linked folder", [&] { return DeleteFileA(a_traves.c_str()) == TRUE; }},
+        {"temporary file in the linked folder", [&] { return temporal(programa + "/enlazada"); }},
+        {"temporary file up and out", [&] { return temporal(subiendo); }},
+    };
+    for (const auto& c : casos) {
+        EXPECT_FALSE(c.llamada()) << c.que;
+        EXPECT_EQ(lee(victima), "outside") << c.que;
+        struct stat st;
+        ASSERT_EQ(stat(victima.c_str(), &st), 0) << c.que;
+        EXPECT_EQ(st.st_mode & 0777, 0444u) << c.que;
+        EXPECT_EQ(nombres(fuera), std::vector<std::string>{"objects.svo"}) << c.que;
+    }
+    // The link itself is deleted as a link, and the real folders are written.
+    EXPECT_EQ(DeleteFileA(enlace.c_str()), TRUE);
+    EXPECT_TRUE(abre(enlace, GENERIC_WRITE, CREATE_NEW));
+    EXPECT_EQ(CopyFileA(origen.c_str(), enlace.c_str(), FALSE), TRUE);
+    EXPECT_EQ(lee(enlace), "payload");
+    EXPECT_TRUE(temporal(programa + "/./fds"));
+    // Outside the program's folder a linked folder is followed.
+    fs::create_directory_symlink(fuera, d + "/enlazada");
+    EXPECT_TRUE(abre(d + "/enlazada/nuevo", GENERIC_WRITE, CREATE_NEW));
+    EXPECT_EQ(nombres(fuera), (std::vector<std::string>{"nuevo", "objects.svo"}));
+    EXPECT_EQ(lee(victima), "outside");
+    kernel32_probe_pon_modulo(nullptr);
 }
