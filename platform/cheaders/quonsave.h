@@ -6,7 +6,9 @@
    doubles 8; texts a 16-bit count and the bytes or UTF-16 units; arrays a 32-bit
    count and the elements; an optional text, array or structure, and every
    element of an array of optional arrays, after a marker byte 0 or 1. A failed
-   read gives NULL or 0, and every later read of the stream fails too. */
+   read gives NULL or 0, and every later read of the stream fails too. A
+   function given a null stream or one of the other direction reports it once
+   and does nothing (a reader given to a writer fails). */
 #ifndef QN_CHEADER_QUONSAVE_H
 #define QN_CHEADER_QUONSAVE_H
 

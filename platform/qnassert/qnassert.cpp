@@ -3,6 +3,7 @@
 #include "common/sin_excepciones.h"
 #include "quonmem/quonmem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -16,8 +17,14 @@ struct Informe {
     bool con_mensaje;
 };
 
+// The log keeps the last kGuardados reports and counts every report since it
+// was cleared: report i of the count is kept while fewer than kGuardados came
+// after it. A deque: the texts of a kept report stay where they are.
+constexpr size_t kGuardados = 10000;
+
 std::mutex s_mutex;
-std::deque<Informe> s_informes;  // deque: references stay valid while reports are added
+std::deque<Informe> s_informes;
+uint64_t s_num_informes = 0;
 std::deque<Informe> s_avisos;
 bool s_eco = true;
 
@@ -33,6 +40,8 @@ logico_t informa(const char* texto, const char* etiqueta, int32_t linea, const c
             std::fprintf(stderr, "%s:%d: %s\n", inf.etiqueta.c_str(), linea, inf.texto.c_str());
     }
     s_informes.push_back(std::move(inf));
+    if (s_informes.size() > kGuardados) s_informes.pop_front();
+    ++s_num_informes;
     return FALSO;
 } catch (const std::exception&) {
     // No memory to keep the report: it still reaches standard error, from the
@@ -88,14 +97,22 @@ QN_EXPORT logico_t qnassert_probe_aviso(uint32_t i, const char** texto, const ch
 
 QN_EXPORT uint32_t qnassert_probe_num_informes(void) {
     std::lock_guard<std::mutex> lock(s_mutex);
-    return static_cast<uint32_t>(s_informes.size());
+    return static_cast<uint32_t>(std::min<uint64_t>(s_num_informes, UINT32_MAX));
 }
 
 QN_EXPORT logico_t qnassert_probe_informe(uint32_t i, const char** texto, const char** etiqueta,
                                           int32_t* linea, const char** mensaje) {
     std::lock_guard<std::mutex> lock(s_mutex);
-    if (i >= s_informes.size()) return FALSO;
-    const Informe& inf = s_informes[i];
+    const uint64_t primero = s_num_informes - s_informes.size();
+    if (i < primero || i >= s_num_informes) {
+        // Not kept: empty fields, so that a reader of every index never meets a null text.
+        if (texto) *texto = "";
+        if (etiqueta) *etiqueta = "";
+        if (linea) *linea = 0;
+        if (mensaje) *mensaje = nullptr;
+        return FALSO;
+    }
+    const Informe& inf = s_informes[i - primero];
     if (texto) *texto = inf.texto.c_str();
     if (etiqueta) *etiqueta = inf.etiqueta.c_str();
     if (linea) *linea = inf.linea;
@@ -106,6 +123,7 @@ QN_EXPORT logico_t qnassert_probe_informe(uint32_t i, const char** texto, const 
 QN_EXPORT void qnassert_probe_borra(void) {
     std::lock_guard<std::mutex> lock(s_mutex);
     s_informes.clear();
+    s_num_informes = 0;
     s_avisos.clear();
 }
 

@@ -1,5 +1,6 @@
 // Reports of broken internal rules: "label:line: text" on standard error, kept
-// in an in-process log that tests read and clear. Execution goes on.
+// in an in-process log that tests read and clear (the last 10,000 of them, all
+// counted). Execution goes on.
 // Warnings shown to the user as errors ("aviso: text (message)" on standard
 // error) are kept in a log of their own.
 #pragma once
@@ -18,9 +19,13 @@ logico_t error_interno_liberando_mensaje(const char* texto, const char* etiqueta
 // not null. FALSO.
 logico_t aviso_interno_como_error(const char* texto, const char* mensaje);
 
-// Probe of the log.
+// Probe of the log: the number of reports made since it was cleared (all of
+// them), of which the last 10,000 are kept.
 uint32_t qnassert_probe_num_informes(void);
-// Fields of report i (null when i is out of range); mensaje is null without one.
+// Fields of report i, counted from the oldest since the log was cleared;
+// mensaje is null without one. FALSO, with empty texts, line 0 and no message,
+// when i is out of range or 10,000 reports or more came after it. The texts
+// stay valid until the report is no longer kept.
 logico_t qnassert_probe_informe(uint32_t i, const char** texto, const char** etiqueta, int32_t* linea,
                                 const char** mensaje);
 // Probe of the warnings shown: their count and the fields of warning i.

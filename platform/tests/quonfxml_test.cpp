@@ -250,6 +250,66 @@ TEST_F(Quonfxml, CursorFailuresNameFileLineAndWhatWasExpected) {
     EXPECT_TRUE(toma_informes().empty());
 }
 
+// An attribute value that references an entity is refused as element text is:
+// the reader fails, naming file, line and element, and nothing is expanded. A
+// schema of 16 kB whose attribute references a 10,000-byte entity 2,000 times
+// is one such document; predefined entities and character references stay.
+TEST_F(Quonfxml, EntityReferencesInAttributesAreRefused) {
+    std::string refs;
+    for (int i = 0; i < 2000; ++i) refs += "&e;";
+    const std::string esquema = fichero("esquema.xsd", "<?xml version=\"1.0\"?>\n"
+                                                       "<!DOCTYPE xs:schema [<!ENTITY e \"" + std::string(10000, 'x') +
+                                                           "\">]>\n"
+                                                           "<xs:schema xmlns:xs=\"x\">\n"
+                                                           "  <xs:element name=\"A\" type=\"" + refs +
+                                                           "\" n=\"a&amp;&#38;\"/>\n"
+                                                           "</xs:schema>\n");
+    ASSERT_GT(lee(esquema).size(), 16000u);
+    const std::string corto = fichero("corto.xml", "<!DOCTYPE R [<!ENTITY v \"true\">]>\n<R>\n<E a=\"1\" b=\"&v;\"/>\n</R>\n");
+    struct Caso {
+        const char* que;
+        const std::string& fichero;
+        const char* bloque;
+        char* (*lee)(quonfxml_in_t*);
+        const char* en_mensaje;
+    };
+    const Caso casos[] = {
+        {"by name", esquema, "xs:element", [](quonfxml_in_t* x) { return quonfxml_lee_propiedad_inicio_bloque(x, "type"); },
+         ":4: <xs:element>: referencia a entidad no admitida en el atributo \"type\""},
+        {"by position", esquema, "xs:element",
+         [](quonfxml_in_t* x) { return quonfxml_lee_propiedad_por_posicion_inicio_bloque(x, 1); },
+         ":4: <xs:element>: referencia a entidad no admitida en el atributo \"type\""},
+        {"whether it is there", esquema, "xs:element", [](quonfxml_in_t* x) {
+             char* v = nullptr;
+             EXPECT_EQ(quonfxml_existe_propiedad_inicio_bloque(x, "type", &v), CIERTO);
+             return v;
+         }, ":4: <xs:element>: referencia a entidad no admitida en el atributo \"type\""},
+        {"boolean", corto, "E", [](quonfxml_in_t* x) {
+             EXPECT_EQ(quonfxml_lee_propiedad_logica_inicio_bloque(x, "b"), FALSO);
+             return static_cast<char*>(nullptr);
+         }, ":3: <E>: referencia a entidad no admitida en el atributo \"b\""},
+    };
+    for (const Caso& c : casos) {
+        quonfxml_in_t* x = quonfxml_crea_lector(c.fichero.c_str());
+        quonfxml_lee_inicio_bloque(x, c.fichero == esquema ? "xs:schema" : "R");
+        quonfxml_lee_inicio_bloque(x, c.bloque);
+        EXPECT_EQ(texto(quonfxml_lee_propiedad_por_posicion_inicio_bloque(x, 0)), c.fichero == esquema ? "A" : "1")
+            << c.que;
+        EXPECT_EQ(texto(c.lee(x)), "(null)") << c.que;
+        char* mensaje = nullptr;
+        EXPECT_EQ(quonfxml_error_xml_lectura(x, &mensaje), CIERTO) << c.que;
+        EXPECT_EQ(texto(mensaje), c.fichero + c.en_mensaje) << c.que;
+        quonfxml_destruye_lector(&x);
+    }
+    quonfxml_in_t* x = quonfxml_crea_lector(esquema.c_str());
+    quonfxml_lee_inicio_bloque(x, "xs:schema");
+    quonfxml_lee_inicio_bloque(x, "xs:element");
+    EXPECT_EQ(texto(quonfxml_lee_propiedad_inicio_bloque(x, "n")), "a&&");
+    EXPECT_EQ(quonfxml_error_xml_lectura(x, nullptr), FALSO);
+    quonfxml_destruye_lector(&x);
+    EXPECT_TRUE(toma_informes().empty());
+}
+
 TEST_F(Quonfxml, WriterCommentsLineBreaksAndEmptyElementsInIso88591) {
     const std::string f = (dir_ / "m.xml").string();
     quonfxml_out_t* o = quonfxml_crea_escritor("ISO-8859-1");

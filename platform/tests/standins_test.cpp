@@ -99,6 +99,39 @@ TEST(Quonsave, ReadsNeverPassTheEndOfTheBlock) {
     }
 }
 
+// The log counts every report and keeps the last 10,000: an older one reads as
+// not kept, with empty fields, so that a reader of every report since the clear
+// still works.
+TEST(Qnassert, KeepsTheLastReportsAndCountsThemAll) {
+    qnassert_probe_eco(FALSO);
+    qnassert_probe_borra();
+    const uint32_t n = 10005;
+    for (uint32_t i = 0; i + 1 < n; ++i) error_interno("regla", "prueba (QNASSERT)", static_cast<int32_t>(i));
+    error_interno_msg("regla", "prueba (QNASSERT)", static_cast<int32_t>(n - 1), "mensaje");
+    EXPECT_EQ(qnassert_probe_num_informes(), n);
+    struct Caso {
+        uint32_t i;
+        bool guardado;
+    } const casos[] = {{0, false}, {4, false}, {5, true}, {n - 1, true}, {n, false}};
+    for (const Caso& c : casos) {
+        const char *t = "?", *e = "?", *m = "?";
+        int32_t l = -1;
+        EXPECT_EQ(qnassert_probe_informe(c.i, &t, &e, &l, &m), c.guardado ? CIERTO : FALSO) << c.i;
+        EXPECT_STREQ(t, c.guardado ? "regla" : "") << c.i;
+        EXPECT_STREQ(e, c.guardado ? "prueba (QNASSERT)" : "") << c.i;
+        EXPECT_EQ(l, c.guardado ? static_cast<int32_t>(c.i) : 0) << c.i;
+        EXPECT_STREQ(m, c.i == n - 1 ? "mensaje" : nullptr) << c.i;
+    }
+    const auto informes = qntest::toma_informes();
+    ASSERT_EQ(informes.size(), n);
+    EXPECT_EQ(informes[4], (qntest::Informe{"", "", 0}));
+    EXPECT_EQ(informes[5], (qntest::Informe{"regla", "prueba (QNASSERT)", 5}));
+    EXPECT_EQ(qnassert_probe_num_informes(), 0u);
+    error_interno("otra", "prueba (QNASSERT)", 1);
+    EXPECT_EQ(qntest::toma_informes(), (std::vector<qntest::Informe>{{"otra", "prueba (QNASSERT)", 1}}));
+    qnassert_probe_eco(CIERTO);
+}
+
 void textos(TextosIdiomaC_t* t) {
     for (auto& s : t->textos) s = "es";
     t->textos[RANURA_FRANCES] = "fr";

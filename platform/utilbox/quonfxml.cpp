@@ -26,8 +26,10 @@
 // a number where one belongs, an element left over at the end of a block or a
 // document that is not well formed set the reader's error flag (the first
 // message kept, naming file, line and element); the readers then give 0 or
-// NULL and nothing crashes. Parsing uses no network and expands no entities;
-// libxml2's messages go to the reader's own handler.
+// NULL and nothing crashes. Parsing uses no network and expands no entities:
+// a reference to one, in element text or in an attribute value, fails the
+// reader when the value is read. libxml2's messages go to the reader's own
+// handler.
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -637,11 +639,18 @@ xmlAttrPtr propiedad(In* x, const char* nombre) {
     return nullptr;
 }
 
-// The value of an attribute as a new text; null after a failure.
+// The value of an attribute as a new text; null after a failure. Entity
+// references are refused, as in element text: a value is never expanded.
 char* valor_propiedad(In* x, xmlAttrPtr a) {
-    xmlChar* v = xmlNodeListGetString(a->doc, a->children, 1);
-    std::string u = v ? C(v) : "", t;
-    xmlFree(v);
+    std::string u, t;
+    for (xmlNodePtr c = a->children; c; c = c->next) {
+        if (c->type == XML_ENTITY_REF_NODE) {
+            falla(x, xmlGetLineNo(a->parent), nombre_de(a->parent),
+                  "referencia a entidad no admitida en el atributo \"" + std::string(C(a->name)) + "\"");
+            return nullptr;
+        }
+        if (c->type == XML_TEXT_NODE && c->content) u += C(c->content);
+    }
     if (!utf8_a_cp1252(u, &t)) {
         falla(x, xmlGetLineNo(a->parent), nombre_de(a->parent),
               "car\xe1" "cter no representable en la p\xe1gina 1252 en el atributo \"" + std::string(C(a->name)) + "\"");

@@ -12,12 +12,14 @@
 #include "qnassert/qnassert.h"
 #include "quonmem/quonmem.h"
 #include "quonstr/quonstr.h"
+#include "utilbox/quonsave_interno.h"
 #include "utilbox/utilbox.h"
 #include "vectkit/vectkit.h"
 
 struct LectorQuonsave_t {
-    const uint8_t* datos;
+    uint32_t clase;  // QUONSAVE_I_LECTOR
     uint32_t longitud;
+    const uint8_t* datos;
     uint32_t pos;
     bool fallido;
 };
@@ -54,7 +56,45 @@ bool lee_u32(LectorQuonsave_t* l, uint32_t* v, int32_t linea) {
     return true;
 }
 
+uint32_t clase_de(const void* flujo) {
+    uint32_t c;
+    std::memcpy(&c, flujo, sizeof c);
+    return c;
+}
+
 }  // namespace
+
+// A stream of the other kind, or none, is reported once by the function given
+// it, which does nothing more.
+bool quonsave_i_lector(const LectorQuonsave_t* l, const char* funcion) {
+    const uint32_t clase = l ? clase_de(l) : 0;
+    if (clase == QUONSAVE_I_LECTOR) [[likely]]
+        return true;
+    if (!l)
+        error_interno_msg("(quonsave) != NULL", kEtiqueta, 900, funcion);
+    else if (clase == QUONSAVE_I_ESCRITOR)
+        error_interno_msg("flujo de escritura dado a una funci\363n de lectura", kEtiqueta, 902, funcion);
+    else
+        error_interno_msg("(quonsave) no es un flujo de lectura ni de escritura", kEtiqueta, 903, funcion);
+    return false;
+}
+
+// A reader given to a writer is failed besides: what was to be written to it
+// is not there.
+bool quonsave_i_escritor(const EscritorQuonsave_t* e, const char* funcion) {
+    const uint32_t clase = e ? clase_de(e) : 0;
+    if (clase == QUONSAVE_I_ESCRITOR) [[likely]]
+        return true;
+    if (!e) {
+        error_interno_msg("(quonsave) != NULL", kEtiqueta, 900, funcion);
+    } else if (clase == QUONSAVE_I_LECTOR) {
+        error_interno_msg("flujo de lectura dado a una funci\363n de escritura", kEtiqueta, 901, funcion);
+        const_cast<LectorQuonsave_t*>(reinterpret_cast<const LectorQuonsave_t*>(e))->fallido = true;
+    } else {
+        error_interno_msg("(quonsave) no es un flujo de lectura ni de escritura", kEtiqueta, 903, funcion);
+    }
+    return false;
+}
 
 QN_EXPORT LectorQuonsave_t* quonsave_fichmem_para_lectura(const FicheroMemoria_t* fichero) {
     auto* l = qn_nuevo_bloque<LectorQuonsave_t>();
@@ -62,6 +102,7 @@ QN_EXPORT LectorQuonsave_t* quonsave_fichmem_para_lectura(const FicheroMemoria_t
         error_interno("memoria agotada", kEtiqueta, 30);
         return nullptr;
     }
+    l->clase = QUONSAVE_I_LECTOR;
     if (fichero && fichero->bitsArchivo) {
         l->datos = fichero->bitsArchivo;
         l->longitud = fichero->longitud;
@@ -70,6 +111,7 @@ QN_EXPORT LectorQuonsave_t* quonsave_fichmem_para_lectura(const FicheroMemoria_t
 }
 
 QN_EXPORT char* quonsave_lee_cadena(LectorQuonsave_t* l) {
+    if (!quonsave_i_lector(l, __func__)) return nullptr;
     uint16_t n;
     if (!lee_u16(l, &n, 40)) return nullptr;
     const uint8_t* p = toma(l, n, 41);
@@ -86,6 +128,7 @@ QN_EXPORT char* quonsave_lee_cadena(LectorQuonsave_t* l) {
 }
 
 QN_EXPORT ArrULong_t* quonsave_lee_arr_ulong(LectorQuonsave_t* l) {
+    if (!quonsave_i_lector(l, __func__)) return nullptr;
     uint32_t n;
     if (!lee_u32(l, &n, 50)) return nullptr;
     // The whole run must be there before anything is allocated for it.
@@ -111,21 +154,34 @@ QN_EXPORT ArrULong_t* quonsave_lee_arr_ulong(LectorQuonsave_t* l) {
 }
 
 QN_EXPORT uint8_t quonsave_lee_uchar(LectorQuonsave_t* l) {
+    if (!quonsave_i_lector(l, __func__)) return 0;
     const uint8_t* p = toma(l, 1, 60);
     return p ? *p : 0;
 }
 
 QN_EXPORT uint32_t quonsave_lee_ulong(LectorQuonsave_t* l) {
+    if (!quonsave_i_lector(l, __func__)) return 0;
     uint32_t v = 0;
     return lee_u32(l, &v, 65) ? v : 0;
 }
 
-QN_EXPORT void quonsave_cierra_fichmem_para_lectura(LectorQuonsave_t** l) { qn_libera(l); }
+// Releasing no stream (a null variable) does nothing; a writer is left as it was.
+QN_EXPORT void quonsave_cierra_fichmem_para_lectura(LectorQuonsave_t** l) {
+    if (!l) {
+        error_interno_msg("(quonsave) != NULL", kEtiqueta, 900, __func__);
+        return;
+    }
+    if (!*l || !quonsave_i_lector(*l, __func__)) return;
+    (*l)->clase = 0;  // a released stream is no stream
+    qn_libera(l);
+}
 
-QN_EXPORT uint32_t quonsave_probe_restante(const LectorQuonsave_t* l) { return l ? l->longitud - l->pos : 0; }
+QN_EXPORT uint32_t quonsave_probe_restante(const LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? l->longitud - l->pos : 0;
+}
 
 QN_EXPORT logico_t quonsave_probe_fallido(const LectorQuonsave_t* l) {
-    return l && l->fallido ? CIERTO : FALSO;
+    return !quonsave_i_lector(l, __func__) || l->fallido ? CIERTO : FALSO;
 }
 
 namespace {
@@ -180,9 +236,10 @@ private:
 }  // namespace
 
 struct EscritorQuonsave_t {
-    BloqueEscrito datos;
+    uint32_t clase = QUONSAVE_I_ESCRITOR;
     bool fallido = false;  // after a failed write nothing more is written
     bool texto = false;    // an editable text: each value a line, C locale
+    BloqueEscrito datos;
 };
 
 namespace {
@@ -243,18 +300,20 @@ QN_EXPORT EscritorQuonsave_t* quonsave_fichmem_para_escritura(void) try {
 } QN_SIN_MEMORIA(EscritorQuonsave_t*)
 
 QN_EXPORT void quonsave_escribe_uchar(EscritorQuonsave_t* e, uint8_t v) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     if (linea_texto(e, "%u", static_cast<unsigned>(v))) return;
     if (escribible(e)) e->datos.push_back(v);
 }
 
 QN_EXPORT void quonsave_escribe_ulong(EscritorQuonsave_t* e, uint32_t v) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     if (linea_texto(e, "%u", v)) return;
     if (!escribible(e, 4)) return;
     for (int i = 0; i < 4; ++i) e->datos.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 QN_EXPORT void quonsave_escribe_cadena(EscritorQuonsave_t* e, const char* s) {
-    if (!escribible(e)) return;
+    if (!quonsave_i_escritor(e, __func__) || !escribible(e)) return;
     size_t n = s ? std::strlen(s) : 0;
     if (e->texto) {
         if (!escribible(e, n + 1)) return;
@@ -276,18 +335,27 @@ QN_EXPORT void quonsave_escribe_cadena(EscritorQuonsave_t* e, const char* s) {
 }
 
 QN_EXPORT const uint8_t* quonsave_fichmem_escrito(const EscritorQuonsave_t* e, uint32_t* longitud) {
-    if (longitud) *longitud = e ? static_cast<uint32_t>(e->datos.size()) : 0;
-    return e ? e->datos.data() : nullptr;
+    const bool es = quonsave_i_escritor(e, __func__);
+    if (longitud) *longitud = es ? static_cast<uint32_t>(e->datos.size()) : 0;
+    return es ? e->datos.data() : nullptr;
 }
 
+// Releasing no stream (a null variable) does nothing; a reader is failed and
+// left in its variable.
 QN_EXPORT void quonsave_cierra_fichmem_para_escritura(EscritorQuonsave_t** e) {
-    if (!e || !*e) return;
+    if (!e) {
+        error_interno_msg("(quonsave) != NULL", kEtiqueta, 900, __func__);
+        return;
+    }
+    if (!*e || !quonsave_i_escritor(*e, __func__)) return;
+    (*e)->clase = 0;  // a released stream is no stream
     (*e)->~EscritorQuonsave_t();
     qn_libera(e);
 }
 
 // A boolean is one byte, 0 or 1; any other value is a failed read.
 QN_EXPORT logico_t quonsave_lee_bool(LectorQuonsave_t* l) {
+    if (!quonsave_i_lector(l, __func__)) return FALSO;
     const uint8_t* p = toma(l, 1, 160);
     if (!p) return FALSO;
     if (*p > 1) {
@@ -299,6 +367,7 @@ QN_EXPORT logico_t quonsave_lee_bool(LectorQuonsave_t* l) {
 }
 
 QN_EXPORT void quonsave_escribe_bool(EscritorQuonsave_t* e, logico_t v) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     if (linea_texto(e, "%d", v ? 1 : 0)) return;
     if (escribible(e)) e->datos.push_back(v ? 1 : 0);
 }
@@ -339,6 +408,7 @@ void escribe_u16(EscritorQuonsave_t* e, uint16_t v) {
 }  // namespace
 
 QN_EXPORT double quonsave_lee_double(LectorQuonsave_t* l) {
+    if (!quonsave_i_lector(l, __func__)) return 0.0;
     const uint8_t* p = toma(l, 8, 310);
     if (!p) return 0.0;
     uint64_t bits = 0;
@@ -352,6 +422,7 @@ QN_EXPORT double quonsave_lee_double(LectorQuonsave_t* l) {
 }
 
 QN_EXPORT void quonsave_graba_double(double v, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     if (linea_texto(e, "%.17g", v)) return;
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -364,16 +435,19 @@ QN_EXPORT void quonsave_graba_double(double v, EscritorQuonsave_t* e) {
 }
 
 QN_EXPORT uint16_t quonsave_lee_ushort(LectorQuonsave_t* l) {
+    if (!quonsave_i_lector(l, __func__)) return 0;
     uint16_t v = 0;
     return lee_u16(l, &v, 320) ? v : 0;
 }
 
 QN_EXPORT void quonsave_graba_ushort(uint16_t v, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     if (linea_texto(e, "%u", static_cast<unsigned>(v))) return;
     escribe_u16(e, v);
 }
 
 QN_EXPORT char16_t* quonsave_lee_cadena_unicode_opcional(LectorQuonsave_t* l) {
+    if (!quonsave_i_lector(l, __func__)) return nullptr;
     bool presente = false;
     if (!lee_marca(l, &presente, 330) || !presente) return nullptr;
     uint16_t n = 0;
@@ -403,7 +477,7 @@ QN_EXPORT char16_t* quonsave_lee_cadena_unicode_opcional(LectorQuonsave_t* l) {
 }
 
 QN_EXPORT void quonsave_graba_cadena_unicode_opcional(const char16_t* s, EscritorQuonsave_t* e) {
-    if (!escribible(e)) return;
+    if (!quonsave_i_escritor(e, __func__) || !escribible(e)) return;
     if (!s) {
         e->datos.push_back(0);
         return;
@@ -426,6 +500,7 @@ QN_EXPORT void quonsave_graba_cadena_unicode_opcional(const char16_t* s, Escrito
 }
 
 QN_EXPORT void* quonsave_lee_estructura_opcional2(LectorQuonsave_t* l, LeeElementoQuonsave_t lee) {
+    if (!quonsave_i_lector(l, __func__)) return nullptr;
     bool presente = false;
     if (!lee_marca(l, &presente, 360) || !presente) return nullptr;
     if (!lee) {
@@ -438,7 +513,7 @@ QN_EXPORT void* quonsave_lee_estructura_opcional2(LectorQuonsave_t* l, LeeElemen
 
 QN_EXPORT void quonsave_graba_estructura_opcional2(const void* estructura, EscritorQuonsave_t* e,
                                                    GrabaEstructuraQuonsave_t graba) {
-    if (!escribible(e)) return;
+    if (!quonsave_i_escritor(e, __func__) || !escribible(e)) return;
     if (estructura && !graba) {
         error_interno("(fncptr_graba) != NULL", kEtiqueta, 372);
         e->fallido = true;
@@ -448,14 +523,17 @@ QN_EXPORT void quonsave_graba_estructura_opcional2(const void* estructura, Escri
     if (estructura) qn_llama_generica(graba, estructura, e);
 }
 
-QN_EXPORT logico_t quonsave_lectura_fallida(const LectorQuonsave_t* l) { return !l || l->fallido ? CIERTO : FALSO; }
+QN_EXPORT logico_t quonsave_lectura_fallida(const LectorQuonsave_t* l) {
+    return !quonsave_i_lector(l, __func__) || l->fallido ? CIERTO : FALSO;
+}
 
 QN_EXPORT logico_t quonsave_fichmem_escrito_correcto(const EscritorQuonsave_t* e, FicheroMemoria_t* fichero) {
+    const bool es = quonsave_i_escritor(e, __func__);
     if (fichero) {
-        fichero->bitsArchivo = e ? e->datos.data() : nullptr;
-        fichero->longitud = e ? static_cast<uint32_t>(e->datos.size()) : 0;
+        fichero->bitsArchivo = es ? e->datos.data() : nullptr;
+        fichero->longitud = es ? static_cast<uint32_t>(e->datos.size()) : 0;
     }
-    return e && !e->fallido ? CIERTO : FALSO;
+    return es && !e->fallido ? CIERTO : FALSO;
 }
 
 // Hooks of the other stream modules of the library (not exported).

@@ -261,37 +261,55 @@ void escribe_array(EscritorQuonsave_t* e, const A* arr, N num, Escribe escribe) 
 }  // namespace
 
 QN_EXPORT char* quonsave_lee_cadena_opcional(LectorQuonsave_t* l) {
-    return presente(l, 200) ? quonsave_lee_cadena(l) : nullptr;
+    return quonsave_i_lector(l, __func__) && presente(l, 200) ? quonsave_lee_cadena(l) : nullptr;
 }
 
-QN_EXPORT ArrBOOL_t* quonsave_lee_arr_bool_opcional(LectorQuonsave_t* l) { return opcional(l, lee_bools, 210); }
-QN_EXPORT ArrCADENA_t* quonsave_lee_arr_cadenas_opcional(LectorQuonsave_t* l) { return opcional(l, lee_cadenas, 212); }
+QN_EXPORT ArrBOOL_t* quonsave_lee_arr_bool_opcional(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_bools, 210) : nullptr;
+}
+QN_EXPORT ArrCADENA_t* quonsave_lee_arr_cadenas_opcional(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_cadenas, 212) : nullptr;
+}
 QN_EXPORT ArrCADENA_u_t* quonsave_lee_arr_cadenas_unicode_opcional(LectorQuonsave_t* l) try {
-    return opcional(l, lee_cadenas_u, 214);
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_cadenas_u, 214) : nullptr;
 } catch (const std::bad_alloc&) {
     return sin_memoria(l, __func__);
 } catch (const std::length_error&) {
     return sin_memoria(l, __func__);
 }
-QN_EXPORT ArrDouble_t* quonsave_lee_arr_double(LectorQuonsave_t* l) { return lee_doubles(l); }
-QN_EXPORT ArrDouble_t* quonsave_lee_arr_double_opcional(LectorQuonsave_t* l) { return opcional(l, lee_doubles, 216); }
-QN_EXPORT ArrUChar_t* quonsave_lee_arr_uchar_opcional(LectorQuonsave_t* l) { return opcional(l, lee_uchars, 218); }
-QN_EXPORT ArrULong_t* quonsave_lee_arr_ulong_opcional(LectorQuonsave_t* l) { return opcional(l, lee_ulongs, 220); }
-QN_EXPORT ArrUShort_t* quonsave_lee_arr_ushort(LectorQuonsave_t* l) { return lee_ushorts(l); }
-QN_EXPORT ArrUShort_t* quonsave_lee_arr_ushort_opcional(LectorQuonsave_t* l) { return opcional(l, lee_ushorts, 222); }
-QN_EXPORT ArrPunto2D_t* quonsave_lee_arr_puntos2D(LectorQuonsave_t* l) { return lee_puntos2d(l); }
+QN_EXPORT ArrDouble_t* quonsave_lee_arr_double(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? lee_doubles(l) : nullptr;
+}
+QN_EXPORT ArrDouble_t* quonsave_lee_arr_double_opcional(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_doubles, 216) : nullptr;
+}
+QN_EXPORT ArrUChar_t* quonsave_lee_arr_uchar_opcional(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_uchars, 218) : nullptr;
+}
+QN_EXPORT ArrULong_t* quonsave_lee_arr_ulong_opcional(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_ulongs, 220) : nullptr;
+}
+QN_EXPORT ArrUShort_t* quonsave_lee_arr_ushort(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? lee_ushorts(l) : nullptr;
+}
+QN_EXPORT ArrUShort_t* quonsave_lee_arr_ushort_opcional(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_ushorts, 222) : nullptr;
+}
+QN_EXPORT ArrPunto2D_t* quonsave_lee_arr_puntos2D(LectorQuonsave_t* l) {
+    return quonsave_i_lector(l, __func__) ? lee_puntos2d(l) : nullptr;
+}
 QN_EXPORT ArrPunto2D_t* quonsave_lee_arr_puntos2D_opcional(LectorQuonsave_t* l) {
-    return opcional(l, lee_puntos2d, 224);
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_puntos2d, 224) : nullptr;
 }
 QN_EXPORT ArrPunto3D_t* quonsave_lee_arr_puntos3D_opcional(LectorQuonsave_t* l) {
-    return opcional(l, lee_puntos3d, 226);
+    return quonsave_i_lector(l, __func__) ? opcional(l, lee_puntos3d, 226) : nullptr;
 }
 
 // An optional array of optional arrays: a marker, the count, and a marker
 // before every element. A failure frees what was read and gives null.
 QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_td(LectorQuonsave_t* l, LeeElementoQuonsave_t lee,
                                                                      DestruyeElemento_t destruye) {
-    if (!presente(l, 240)) return nullptr;
+    if (!quonsave_i_lector(l, __func__) || !presente(l, 240)) return nullptr;
     uint32_t n;
     if (!cuenta(l, 1, &n, 242)) return nullptr;
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
@@ -316,7 +334,7 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_td(LectorQuons
 // An optional array of records (no marker on the elements). After a failure
 // the records read so far, the last one included, are kept.
 QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_st(LectorQuonsave_t* l, LeeElementoQuonsave_t lee) {
-    if (!presente(l, 260)) return nullptr;
+    if (!quonsave_i_lector(l, __func__) || !presente(l, 260)) return nullptr;
     uint32_t n;
     if (!cuenta(l, 1, &n, 262)) return nullptr;
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
@@ -332,7 +350,7 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_opcional_st(LectorQuons
 // inner array as a count and its records.
 QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_array_st_opcional(LectorQuonsave_t* l,
                                                                           LeeElementoQuonsave_t lee) {
-    if (!presente(l, 280)) return nullptr;
+    if (!quonsave_i_lector(l, __func__) || !presente(l, 280)) return nullptr;
     uint32_t n;
     if (!cuenta(l, 4, &n, 282)) return nullptr;
     ArrPunteroConTipo_t* arr = arr_CreaPunteroConTipo(0);
@@ -360,11 +378,16 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros_array_st_opcional(Lecto
 
 // Writers.
 
-QN_EXPORT void quonsave_graba_bool(logico_t valor, EscritorQuonsave_t* e) { quonsave_escribe_bool(e, valor); }
-QN_EXPORT void quonsave_graba_uchar(uint8_t valor, EscritorQuonsave_t* e) { quonsave_escribe_uchar(e, valor); }
+QN_EXPORT void quonsave_graba_bool(logico_t valor, EscritorQuonsave_t* e) {
+    if (quonsave_i_escritor(e, __func__)) quonsave_escribe_bool(e, valor);
+}
+QN_EXPORT void quonsave_graba_uchar(uint8_t valor, EscritorQuonsave_t* e) {
+    if (quonsave_i_escritor(e, __func__)) quonsave_escribe_uchar(e, valor);
+}
 
 // An unsigned long of generated code is 64-bit here; the format keeps 32.
 QN_EXPORT void quonsave_graba_ulong(uint64_t valor, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     if (valor > UINT32_MAX) {
         quonsave_i_falla_escritura(e, "valor mayor que 4294967295", 310);
         return;
@@ -373,17 +396,21 @@ QN_EXPORT void quonsave_graba_ulong(uint64_t valor, EscritorQuonsave_t* e) {
 }
 
 QN_EXPORT void quonsave_graba_cadena_opcional(const char* cadena, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     marca(e, cadena);
     if (cadena) quonsave_escribe_cadena(e, cadena);
 }
 
 QN_EXPORT void quonsave_graba_arr_bool(const ArrBOOL_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsBOOL, [&](uint32_t i) { quonsave_escribe_uchar(e, arr_GetBOOL(arr, i) ? 1 : 0); });
 }
 QN_EXPORT void quonsave_graba_arr_cadenas(const ArrCADENA_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsCADENA, [&](uint32_t i) { quonsave_escribe_cadena(e, arr_GetCADENA(arr, i)); });
 }
 QN_EXPORT void quonsave_graba_arr_cadenas_unicode(const ArrCADENA_u_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsCADENA_u, [&](uint32_t i) {
         const char16_t* s = arr_GetCADENA_u(arr, i);
         const size_t n = s ? std::char_traits<char16_t>::length(s) : 0;
@@ -396,18 +423,23 @@ QN_EXPORT void quonsave_graba_arr_cadenas_unicode(const ArrCADENA_u_t* arr, Escr
     });
 }
 QN_EXPORT void quonsave_graba_arr_double(const ArrDouble_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsDouble, [&](uint32_t i) { quonsave_graba_double(arr_GetDouble(arr, i), e); });
 }
 QN_EXPORT void quonsave_graba_arr_uchar(const ArrUChar_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsUChar, [&](uint32_t i) { quonsave_escribe_uchar(e, arr_GetUChar(arr, i)); });
 }
 QN_EXPORT void quonsave_graba_arr_ulong(const ArrULong_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsULong, [&](uint32_t i) { escribe_u32(e, arr_GetULong(arr, i)); });
 }
 QN_EXPORT void quonsave_graba_arr_ushort(const ArrUShort_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsUShort, [&](uint32_t i) { quonsave_graba_ushort(arr_GetUShort(arr, i), e); });
 }
 QN_EXPORT void quonsave_graba_arr_puntos2D(const ArrPunto2D_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsPunto2D, [&](uint32_t i) {
         const Punto2D_t p = arr_GetPunto2D(arr, i);
         quonsave_graba_double(p.x, e);
@@ -415,6 +447,7 @@ QN_EXPORT void quonsave_graba_arr_puntos2D(const ArrPunto2D_t* arr, EscritorQuon
     });
 }
 QN_EXPORT void quonsave_graba_arr_puntos3D(const ArrPunto3D_t* arr, EscritorQuonsave_t* e) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     escribe_array(e, arr, arr_NumElemsPunto3D, [&](uint32_t i) {
         const Punto3D_t p = arr_GetPunto3D(arr, i);
         quonsave_graba_double(p.x, e);
@@ -425,6 +458,7 @@ QN_EXPORT void quonsave_graba_arr_puntos3D(const ArrPunto3D_t* arr, EscritorQuon
 
 #define QN_GRABA_OPCIONAL(nombre, tipo)                                          \
     QN_EXPORT void nombre##_opcional(const tipo* arr, EscritorQuonsave_t* e) { \
+        if (!quonsave_i_escritor(e, __func__)) return;                          \
         marca(e, arr);                                                           \
         if (arr) nombre(arr, e);                                                 \
     }
@@ -441,6 +475,7 @@ QN_GRABA_OPCIONAL(quonsave_graba_arr_puntos3D, ArrPunto3D_t)
 
 QN_EXPORT void quonsave_graba_arr_punteros_opcional_td(const ArrPunteroConTipo_t* arr, EscritorQuonsave_t* e,
                                                       GrabaEstructuraQuonsave_t graba) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     marca(e, arr);
     if (!arr) return;
     escribe_array(e, arr, arr_NumElemsPunteroConTipo, [&](uint32_t i) {
@@ -468,12 +503,14 @@ void graba_registros(const ArrPunteroConTipo_t* arr, EscritorQuonsave_t* e, Grab
 
 QN_EXPORT void quonsave_graba_arr_punteros_opcional_st(const ArrPunteroConTipo_t* arr, EscritorQuonsave_t* e,
                                                       GrabaEstructuraQuonsave_t graba) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     marca(e, arr);
     if (arr) graba_registros(arr, e, graba);
 }
 
 QN_EXPORT void quonsave_graba_arr_punteros_array_st_opcional(const ArrPunteroConTipo_t* arr, EscritorQuonsave_t* e,
                                                             GrabaEstructuraQuonsave_t graba) {
+    if (!quonsave_i_escritor(e, __func__)) return;
     marca(e, arr);
     if (!arr) return;
     escribe_array(e, arr, arr_NumElemsPunteroConTipo, [&](uint32_t i) {

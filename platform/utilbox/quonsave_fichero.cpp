@@ -4,6 +4,7 @@
 // is released. Arrays of records through element readers and writers.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -73,19 +74,24 @@ QN_EXPORT LectorQuonsave_t* quonsave_registra_bin(FILE* f) try {
     return l;
 } QN_SIN_MEMORIA(LectorQuonsave_t*)
 
+// Either kind of stream, told by its kind; releasing no stream (a null
+// variable) does nothing.
 QN_EXPORT void quonsave_libera(LectorQuonsave_t** l) {
-    if (!l || !*l) return;
-    // A stream given by quonsave_registra_bin_escritura is flushed to its file.
-    {
-        std::unique_lock<std::mutex> g(s_mutex);
-        if (s_escritores.count(reinterpret_cast<const EscritorQuonsave_t*>(*l))) {
-            g.unlock();
-            EscritorQuonsave_t* e = reinterpret_cast<EscritorQuonsave_t*>(*l);
-            *l = nullptr;
-            quonsave_libera_escritura(&e);
-            return;
-        }
+    if (!l) {
+        error_interno_msg("(quonsave) != NULL", kEtiqueta, 900, __func__);
+        return;
     }
+    if (!*l) return;
+    uint32_t clase;
+    std::memcpy(&clase, *l, sizeof clase);
+    // A writer is flushed to its file.
+    if (clase == QUONSAVE_I_ESCRITOR) {
+        EscritorQuonsave_t* e = reinterpret_cast<EscritorQuonsave_t*>(*l);
+        *l = nullptr;
+        quonsave_libera_escritura(&e);
+        return;
+    }
+    if (!quonsave_i_lector(*l, __func__)) return;
     BloqueFichero b{nullptr, nullptr};
     {
         std::lock_guard<std::mutex> g(s_mutex);
@@ -122,8 +128,14 @@ QN_EXPORT EscritorQuonsave_t* quonsave_registra_texto_editable(FILE* f) {
     return e;
 }
 
+// Releasing no stream (a null variable) does nothing; a reader is failed and
+// left in its variable.
 QN_EXPORT logico_t quonsave_libera_escritura(EscritorQuonsave_t** e) {
-    if (!e || !*e) return FALSO;
+    if (!e) {
+        error_interno_msg("(quonsave) != NULL", kEtiqueta, 900, __func__);
+        return FALSO;
+    }
+    if (!*e || !quonsave_i_escritor(*e, __func__)) return FALSO;
     FILE* f = nullptr;
     {
         std::lock_guard<std::mutex> g(s_mutex);
@@ -147,7 +159,8 @@ QN_EXPORT logico_t quonsave_libera_escritura(EscritorQuonsave_t** e) {
 
 QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros(LectorQuonsave_t* l, LeeElementoQuonsave_t lee,
                                                          DestruyeElemento_t destruye) {
-    if (!l || !lee) {
+    if (!quonsave_i_lector(l, __func__)) return nullptr;
+    if (!lee) {
         error_interno("(fncptr_lee) != NULL", kEtiqueta, 260);
         return nullptr;
     }
@@ -186,7 +199,7 @@ QN_EXPORT ArrPunteroConTipo_t* quonsave_lee_arr_punteros(LectorQuonsave_t* l, Le
 
 QN_EXPORT void quonsave_escribe_arr_punteros(EscritorQuonsave_t* e, const ArrPunteroConTipo_t* arr,
                                              EscribeElementoQuonsave_t escribe) {
-    if (!e || !escribe) return;
+    if (!quonsave_i_escritor(e, __func__) || !escribe) return;
     uint32_t n = arr ? arr_NumElemsPunteroConTipo(arr) : 0;
     quonsave_escribe_ulong(e, n);
     for (uint32_t i = 0; i < n; ++i) qn_llama_generica(escribe, e, arr_GetPunteroConTipo(arr, i));

@@ -7,6 +7,16 @@
 struct LectorQuonsave_t;
 struct EscritorQuonsave_t;
 
+// Both kinds of stream begin with their kind: generated C code sees either as
+// one struct quonsave_datos_t, so every function checks what it is given.
+enum : uint32_t { QUONSAVE_I_LECTOR = 0x4C515351u, QUONSAVE_I_ESCRITOR = 0x45515351u };
+// Whether `lector` is a reader. Otherwise (null, a writer, no stream at all)
+// one report naming `funcion`, and the caller does nothing.
+bool quonsave_i_lector(const LectorQuonsave_t* lector, const char* funcion);
+// Whether `escritor` is a writer. Otherwise one report naming `funcion`, and
+// the caller does nothing; a reader given instead fails.
+bool quonsave_i_escritor(const EscritorQuonsave_t* escritor, const char* funcion);
+
 // n bytes of the reader, or null (reported once, the stream failed) when fewer are left.
 const uint8_t* quonsave_i_toma(LectorQuonsave_t* lector, uint32_t n, int32_t linea);
 // Fails the stream, reporting `texto` unless it had failed already.

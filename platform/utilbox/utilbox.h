@@ -15,6 +15,11 @@
 // A write that cannot be stored whole (a text too long for its 16-bit count, a
 // stream past 4294967295 bytes) is reported and fails the writer: nothing more
 // is written to it.
+// Readers and writers carry their kind. A function given no stream, a stream
+// of the other direction or a block that is no stream makes one report (the
+// function named in its message) and does nothing, giving its null or zero
+// result; a reader given to a writer's function fails besides. Releasing a
+// null variable does nothing.
 #pragma once
 
 #include <cstdint>
@@ -108,7 +113,7 @@ void* quonsave_lee_estructura_opcional2(LectorQuonsave_t* lector, LeeElementoQuo
 void quonsave_graba_estructura_opcional2(const void* estructura, EscritorQuonsave_t* escritor,
                                          GrabaEstructuraQuonsave_t fncptr_graba);
 
-// Whether a read of the stream has failed (CIERTO for a null reader).
+// Whether a read of the stream has failed (CIERTO, reported, for anything but a reader).
 logico_t quonsave_lectura_fallida(const LectorQuonsave_t* lector);
 // Fills `fichero` with the bytes written so far (valid until the next write or
 // the close); FALSO after a failed write.
