@@ -293,23 +293,29 @@ void qnfds_define_volumen(qnfds_modelo_t* m, const qnfds_limites3d_t* limites) {
 
 namespace {
 
-// Groups of 39 devices named "<id>_1", "<id>_2" ... and one ANY control
-// `id_final` over the groups.
+// ANY controls of at most 39 inputs each, named "<id>_1", "<id>_2" ...: the
+// inputs are cut in order into groups of 39, and the group controls again,
+// level by level, numbering on, until at most 39 remain; one ANY control
+// `id_final` takes those. Up to 39 x 39 inputs this is a single level.
 void agrupa(qnfds_modelo_t* m, const std::string& id, const std::string& id_final, std::vector<std::string>** ids,
             logico_t estado) {
-    auto* grupos = new std::vector<std::string>;
-    const std::vector<std::string>& todos = **ids;
-    for (size_t inicio = 0, i = 1; inicio < todos.size(); inicio += i_MAXIMO_NUMERO_DISPOSITIVOS, ++i) {
-        size_t fin = std::min(todos.size(), inicio + i_MAXIMO_NUMERO_DISPOSITIVOS);
-        auto* grupo = new std::vector<std::string>(todos.begin() + static_cast<long>(inicio),
-                                                   todos.begin() + static_cast<long>(fin));
-        std::string id_grupo = id + "_" + std::to_string(i);
-        grupos->push_back(id_grupo);
-        m->controles->push_back(qnfdsctrl_crea_any(id_grupo.c_str(), &grupo, estado));
-    }
-    delete *ids;
+    std::vector<std::string>* nivel = *ids;
     *ids = nullptr;
-    m->controles->push_back(qnfdsctrl_crea_any(id_final.c_str(), &grupos, estado));
+    size_t i = 1;
+    do {
+        auto* grupos = new std::vector<std::string>;
+        for (size_t inicio = 0; inicio < nivel->size(); inicio += i_MAXIMO_NUMERO_DISPOSITIVOS, ++i) {
+            size_t fin = std::min(nivel->size(), inicio + i_MAXIMO_NUMERO_DISPOSITIVOS);
+            auto* grupo = new std::vector<std::string>(nivel->begin() + static_cast<long>(inicio),
+                                                       nivel->begin() + static_cast<long>(fin));
+            std::string id_grupo = id + "_" + std::to_string(i);
+            grupos->push_back(id_grupo);
+            m->controles->push_back(qnfdsctrl_crea_any(id_grupo.c_str(), &grupo, estado));
+        }
+        delete nivel;
+        nivel = grupos;
+    } while (nivel->size() > i_MAXIMO_NUMERO_DISPOSITIVOS);
+    m->controles->push_back(qnfdsctrl_crea_any(id_final.c_str(), &nivel, estado));
 }
 
 }  // namespace

@@ -410,7 +410,10 @@ std::string qnfdsres_texto_con_unidades(double valor, uint32_t codigo, int decim
     char t[64];
     if (!std::isfinite(valor)) valor = 0.;
     auto res = std::to_chars(t, t + sizeof t - 1, valor, std::chars_format::fixed, decimales);
-    std::string r(t, res.ptr);
+    // A value too large for the fixed form is written in exponent form, which
+    // always fits: the buffer's bytes are never used after a failed conversion.
+    if (res.ec != std::errc()) res = std::to_chars(t, t + sizeof t - 1, valor, std::chars_format::scientific, decimales);
+    std::string r(t, res.ec == std::errc() ? res.ptr : t);
     switch (codigo) {
     case 62: return r + " s";
     case 18: return r + " m";

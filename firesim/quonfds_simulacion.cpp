@@ -314,18 +314,19 @@ QN_EXPORT logico_t quonfds_existe_modelo_escrito_igual(const quonfds_modelo_t* m
     return qnfds_es_igual_a_fichero(modelo->modelo_fds, modelo->T_END, modelo->nombre->c_str(), fds.c_str());
 }
 
-QN_EXPORT void quonfds_escribe_modelo(quonfds_modelo_t* modelo, const char* carpeta, logico_t reanudar) {
+QN_EXPORT void quonfds_escribe_modelo(quonfds_modelo_t* modelo, const char* ruta_directorio, logico_t reanudar) {
     // A model that was not generated is reported and nothing is deleted or written.
-    if (!modelo_generado(modelo) || !QUONFDS_REGLA((carpeta) != NULL, 319)) return;
+    if (!modelo_generado(modelo) || !QUONFDS_REGLA((ruta_directorio) != NULL, 319)) return;
     qnfds_set_reanudar(modelo->modelo_fds, reanudar);
     if (reanudar == CIERTO) {
-        QUONFDS_REGLA(quonfds_se_puede_reanudar(carpeta) == CIERTO, 322);
-        quonfds_reescribe_out_para_reanudar(carpeta);
+        QUONFDS_REGLA(quonfds_se_puede_reanudar(ruta_directorio) == CIERTO, 322);
+        quonfds_reescribe_out_para_reanudar(ruta_directorio);
     } else {
-        if (cdir_existe_directorio(carpeta) == CIERTO) cdir_borra_contenido_directorio(carpeta);
-        quonfds_pon_estado(carpeta, 0);
+        if (cdir_existe_directorio(ruta_directorio) == CIERTO) cdir_borra_contenido_directorio(ruta_directorio);
+        quonfds_pon_estado(ruta_directorio, 0);
     }
-    qnfds_escribe_fichero(modelo->modelo_fds, modelo->T_END, modelo->nombre->c_str(), fichero(carpeta, "fds").c_str());
+    qnfds_escribe_fichero(modelo->modelo_fds, modelo->T_END, modelo->nombre->c_str(),
+                          fichero(ruta_directorio, "fds").c_str());
 }
 
 QN_EXPORT prgsfichmon_t* quonfds_lanza_simulacion(const quonfds_modelo_t* modelo, void* valor1, void* valor2,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qnassert/qnassert.h"
+#include "qnfdsfinitos.h"
 #include "qnfdsmath.h"
 #include "quonmath/quonmath.h"
 #include "quonmem/quonmem.h"
@@ -40,6 +41,10 @@ void qnfdsdesrec_destruye_limites(void** l) { ebageom_destruye_limites3D(reinter
 
 qnfds_matriz_raster_t* qnfdsdesrec_crea_matriz_raster(double xmin, double ymin, double xmax, double ymax, double sx,
                                                       double sy) {
+    // An infinite bound would ask for as many cells as a count can hold.
+    if (!comprueba(qnfdsfinitos::valores({xmin, ymin, xmax, ymax, sx, sy}),
+                   "es_finito(xmin, ymin, xmax, ymax, tam_paso_x, tam_paso_y) == CIERTO", 490))
+        return nullptr;
     bool ok = comprueba(sx > 0., "tam_paso_x > 0.", 400);
     ok = comprueba(sy > 0., "tam_paso_y > 0.", 401) && ok;
     if (!ok) return nullptr;
@@ -73,6 +78,9 @@ logico_t qnfdsdesrec_celda_ocupada(double x0, double y0, double x1, double y1, c
                                    logico_t* con_area) {
     if (!comprueba(con_area != nullptr, "(con_area) != NULL", 410)) return FALSO;
     *con_area = FALSO;
+    if (!comprueba(qnfdsfinitos::valores({x0, y0, x1, y1}) && qnfdsfinitos::contorno(contorno),
+                   "es_finito(celda, contorno) == CIERTO", 491))
+        return FALSO;
     // 1. Every corner inside or on the border: occupied, nothing computed.
     const double esquinas[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     bool todas = true;
@@ -145,6 +153,7 @@ logico_t qnfdsdesrec_celda_ocupada(double x0, double y0, double x1, double y1, c
 
 logico_t qnfdsdesrec_rasteriza_contorno(const Cnt2D_t* contorno, qnfds_matriz_raster_t* m) {
     if (!comprueba(m != nullptr, "(matriz_raster) != NULL", 420)) return FALSO;
+    if (!comprueba(qnfdsfinitos::contorno(contorno), "es_finito(contorno) == CIERTO", 492)) return FALSO;
     Cnt2D_t* limpio = ebacont_contorno_eliminando_puntos_consecutivos_y_segmentos_pegados(contorno, kPrec, kPrec);
     bool alguna = false;
     if (Cnt2D_GetNumPoligonos(limpio) > 0) {
@@ -171,6 +180,7 @@ logico_t qnfdsdesrec_matriz_raster_de_poligono(const ArrPunto2D_t* poligono, dou
                                                qnfds_matriz_raster_t** matriz_raster) {
     if (!comprueba(matriz_raster != nullptr, "(matriz_raster) != NULL", 430)) return FALSO;
     if (!comprueba(arr_NumElemsPunto2D(poligono) > 2, "arr_NumElemsPunto2D(poligono) > 2", 431)) return FALSO;
+    if (!comprueba(qnfdsfinitos::puntos2d(poligono), "es_finito(poligono) == CIERTO", 493)) return FALSO;
     double xmin, ymin, xmax, ymax;
     arr_GetMinimaxPunto2D(poligono, &xmin, &ymin, &xmax, &ymax);
     qnfds_matriz_raster_t* m = qnfdsdesrec_crea_matriz_raster(xmin, ymin, xmax, ymax, sx, sy);
@@ -191,6 +201,7 @@ logico_t qnfdsdesrec_matriz_raster_de_poligonos(const ArrPunteroConTipo_t* polig
     if (!comprueba(matriz_raster != nullptr, "(matriz_raster) != NULL", 440)) return FALSO;
     uint32_t num_poligonos = arr_NumElemsPunteroConTipo(poligonos);
     if (!comprueba(num_poligonos > 0, "num_poligonos > 0", 441)) return FALSO;
+    if (!comprueba(qnfdsfinitos::poligonos(poligonos), "es_finito(poligonos) == CIERTO", 494)) return FALSO;
     Rectangulo_t* limites = rec_Crea();
     for (uint32_t i = 0; i < num_poligonos; ++i) {
         const auto* p = static_cast<const ArrPunto2D_t*>(arr_GetPunteroConTipo(poligonos, i));
@@ -285,6 +296,13 @@ namespace {
 logico_t limites_poligono_plano(int eje, const ArrPunto3D_t* poligono, logico_t sentido_positivo, double espesor,
                                 const double pasos[3], ArrPunteroConTipo_t** limites) {
     if (!comprueba(limites != nullptr, "(limites) != NULL", 480)) return FALSO;
+    if (!comprueba(qnfdsfinitos::puntos3d(poligono) && qnfdsfinitos::valores({espesor, pasos[0], pasos[1], pasos[2]}),
+                   "es_finito(poligono, espesor, tam_pasos) == CIERTO", 495))
+        return FALSO;
+    bool positivos = comprueba(pasos[0] > 0., "tam_paso_x > 0.", 496);
+    positivos = comprueba(pasos[1] > 0., "tam_paso_y > 0.", 497) && positivos;
+    positivos = comprueba(pasos[2] > 0., "tam_paso_z > 0.", 498) && positivos;
+    if (!positivos) return FALSO;
     int a = eje == 0 ? 1 : 0, b = eje == 2 ? 1 : 2;
     ArrPunto2D_t* p2 = arr_CreaPunto2D(0);
     double c = 0.;

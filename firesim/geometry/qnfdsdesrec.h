@@ -1,6 +1,8 @@
 // Raster decomposition on the origin-anchored grid: two-dimensional raster
 // matrices of occupied cells, boxes of planar polygons, rectangle cuts of raster
 // polygons and boxes of solids from three orthogonal projections.
+// Coordinates, thicknesses and steps that are not finite are reported and give an
+// empty result: no matrix, FALSO, no rectangle.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "qnassert/qnassert.h"
+#include "qnfdsfinitos.h"
 #include "qnfdsdesrec.h"
 #include "qnfdsmath.h"
 
@@ -116,6 +117,9 @@ void agrega_caja(ArrPunteroConTipo_t* r, double x0, double y0, double z0, double
 logico_t limites_por_proyecciones(int eje, const ArrPunteroConTipo_t* caras, double sx, double sy, double sz,
                                   ArrPunteroConTipo_t** limites_out) {
     if (!comprueba(limites_out != nullptr, "(limites) != NULL", 620)) return FALSO;
+    if (!comprueba(qnfdsfinitos::caras(caras) && qnfdsfinitos::valores({sx, sy, sz}),
+                   "es_finito(caras, tam_paso_x, tam_paso_y, tam_paso_z) == CIERTO", 650))
+        return FALSO;
     qnfds_matriz_raster_t *mx = nullptr, *my = nullptr, *mz = nullptr;
     if (!matrices_de_proyecciones(caras, sx, sy, sz, &mx, &my, &mz)) return FALSO;
     const qnfds_matriz_raster_t* andada = eje == 0 ? mx : (eje == 1 ? my : mz);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qnassert/qnassert.h"
+#include "qnfdsfinitos.h"
 #include "qnfdsdesrec.h"
 #include "qnfdsraster.h"
 #include "quonmath/quonmath.h"
@@ -378,6 +379,9 @@ bool corta_rectangulo(const Poligono& p, double sx, double sy, bool lineal, doub
 
 ArrPunteroConTipo_t* rectangulos(const ArrPunto2D_t* puntos, double sx, double sy, bool lineal) {
     ArrPunteroConTipo_t* r = arr_CreaPunteroConTipo(0);
+    if (!comprueba(qnfdsfinitos::puntos2d(puntos) && qnfdsfinitos::valores({sx, sy}),
+                   "es_finito(poligono, tam_paso_x, tam_paso_y) == CIERTO", 545))
+        return r;
     bool pasos = comprueba(sx > 0., "tam_paso_x > 0.", 530);
     pasos = comprueba(sy > 0., "tam_paso_y > 0.", 531) && pasos;
     if (!pasos || arr_NumElemsPunto2D(puntos) == 0) return r;

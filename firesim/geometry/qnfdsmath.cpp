@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "qnassert/qnassert.h"
+#include "qnfdsfinitos.h"
 #include "quonmath/quonmath.h"
 #include "scenegeom/scenegeom.h"
 
@@ -19,6 +20,49 @@ bool comprueba(bool cumple, const char* texto, const char* etiqueta, int32_t lin
 
 void normal(double ux, double uy, double uz, double vx, double vy, double vz, double* nx, double* ny, double* nz) {
     mt_producto_vectorial(ux, uy, uz, vx, vy, vz, nx, ny, nz);
+}
+
+bool vectores_finitos(double ux, double uy, double uz, double vx, double vy, double vz, const char* etiqueta,
+                      int32_t linea) {
+    return comprueba(qnfdsfinitos::valores({ux, uy, uz, vx, vy, vz}), "es_finito(vectores) == CIERTO", etiqueta, linea);
+}
+
+bool es_horizontal(double ux, double uy, double uz, double vx, double vy, double vz) {
+    double nx, ny, nz;
+    normal(ux, uy, uz, vx, vy, vz, &nx, &ny, &nz);
+    return std::fabs(nz) > std::fabs(nx) && std::fabs(nz) > std::fabs(ny);
+}
+
+bool es_normal_x(double ux, double uy, double uz, double vx, double vy, double vz) {
+    double nx, ny, nz;
+    normal(ux, uy, uz, vx, vy, vz, &nx, &ny, &nz);
+    return std::fabs(nx) > std::fabs(nz) && std::fabs(nx) > std::fabs(ny);
+}
+
+uint32_t tipo_orientacion(logico_t es_vertical, double ux, double uy, double uz, double vx, double vy, double vz) {
+    double nx, ny, nz;
+    normal(ux, uy, uz, vx, vy, vz, &nx, &ny, &nz);
+    if (es_vertical || es_horizontal(ux, uy, uz, vx, vy, vz)) return nz > 0. ? 4 : 5;
+    if (es_normal_x(ux, uy, uz, vx, vy, vz)) return nx > 0. ? 0 : 1;
+    return ny > 0. ? 2 : 3;
+}
+
+void vector_orientacion(uint32_t tipo, double* x, double* y, double* z) {
+    static const double kVectores[6][3] = {{1., 0., 0.}, {-1., 0., 0.}, {0., 1., 0.},
+                                           {0., -1., 0.}, {0., 0., 1.}, {0., 0., -1.}};
+    if (tipo > 5) {
+        error_interno("", kBloque, 110);
+        *x = *y = 0.;
+        *z = 1.;
+        return;
+    }
+    *x = kVectores[tipo][0];
+    *y = kVectores[tipo][1];
+    *z = kVectores[tipo][2];
+}
+
+bool prisma_finito(const Cnt2D_t* contorno, const ejes2d_t* ejes, double espesor) {
+    return qnfdsfinitos::contorno(contorno) && qnfdsfinitos::ejes(ejes) && std::isfinite(espesor);
 }
 
 // Simple polygons of a contour (the twin of the obstruction code carries its own label).
@@ -88,18 +132,17 @@ void qnfdsmath_destruye_prisma(void** prisma) {
 }
 
 logico_t qnfdsmath_es_plano_horizontal(double ux, double uy, double uz, double vx, double vy, double vz) {
-    double nx, ny, nz;
-    normal(ux, uy, uz, vx, vy, vz, &nx, &ny, &nz);
-    return std::fabs(nz) > std::fabs(nx) && std::fabs(nz) > std::fabs(ny) ? CIERTO : FALSO;
+    if (!vectores_finitos(ux, uy, uz, vx, vy, vz, kMath, 190)) return FALSO;
+    return es_horizontal(ux, uy, uz, vx, vy, vz) ? CIERTO : FALSO;
 }
 
 logico_t qnfdsmath_es_plano_normal_x(double ux, double uy, double uz, double vx, double vy, double vz) {
-    double nx, ny, nz;
-    normal(ux, uy, uz, vx, vy, vz, &nx, &ny, &nz);
-    return std::fabs(nx) > std::fabs(nz) && std::fabs(nx) > std::fabs(ny) ? CIERTO : FALSO;
+    if (!vectores_finitos(ux, uy, uz, vx, vy, vz, kMath, 190)) return FALSO;
+    return es_normal_x(ux, uy, uz, vx, vy, vz) ? CIERTO : FALSO;
 }
 
 logico_t qnfdsmath_es_plano_paralelo_a_ejes(double ux, double uy, double uz, double vx, double vy, double vz) {
+    if (!vectores_finitos(ux, uy, uz, vx, vy, vz, kMath, 190)) return FALSO;
     const double c[6] = {ux, uy, uz, vx, vy, vz};
     uint32_t num_ceros = 0;
     for (double v : c)
@@ -108,33 +151,27 @@ logico_t qnfdsmath_es_plano_paralelo_a_ejes(double ux, double uy, double uz, dou
     return num_ceros == 4 ? CIERTO : FALSO;
 }
 
+// Axes that are not finite give the type of a plane facing up, its unit vector
+// and the ratio 1.
 uint32_t qnfdsbloque_tipo_orientacion(logico_t es_vertical, double ux, double uy, double uz, double vx, double vy,
                                       double vz) {
-    double nx, ny, nz;
-    normal(ux, uy, uz, vx, vy, vz, &nx, &ny, &nz);
-    if (es_vertical || qnfdsmath_es_plano_horizontal(ux, uy, uz, vx, vy, vz)) return nz > 0. ? 4 : 5;
-    if (qnfdsmath_es_plano_normal_x(ux, uy, uz, vx, vy, vz)) return nx > 0. ? 0 : 1;
-    return ny > 0. ? 2 : 3;
+    if (!vectores_finitos(ux, uy, uz, vx, vy, vz, kBloque, 125)) return 4;
+    return tipo_orientacion(es_vertical, ux, uy, uz, vx, vy, vz);
 }
 
 void qnfdsbloque_vector_orientacion(logico_t es_vertical, double ux, double uy, double uz, double vx, double vy,
                                     double vz, double* x, double* y, double* z) {
-    static const double kVectores[6][3] = {{1., 0., 0.}, {-1., 0., 0.}, {0., 1., 0.},
-                                           {0., -1., 0.}, {0., 0., 1.}, {0., 0., -1.}};
-    uint32_t tipo = qnfdsbloque_tipo_orientacion(es_vertical, ux, uy, uz, vx, vy, vz);
-    if (tipo > 5) {
-        error_interno("", kBloque, 110);
-        *x = *y = 0.;
-        *z = 1.;
-        return;
-    }
-    *x = kVectores[tipo][0];
-    *y = kVectores[tipo][1];
-    *z = kVectores[tipo][2];
+    uint32_t tipo = vectores_finitos(ux, uy, uz, vx, vy, vz, kBloque, 125)
+                        ? tipo_orientacion(es_vertical, ux, uy, uz, vx, vy, vz)
+                        : 4;
+    vector_orientacion(tipo, x, y, z);
 }
 
 double qnfdsbloque_razon_espesor(logico_t es_vertical, double ux, double uy, double uz, double vx, double vy,
                                  double vz, double espesor) {
+    if (!comprueba(qnfdsfinitos::valores({ux, uy, uz, vx, vy, vz, espesor}), "es_finito(vectores, espesor) == CIERTO",
+                   kBloque, 126))
+        return 1.;
     if (!comprueba(std::fabs(espesor) > 0., "fabs(espesor) > 0.", kBloque, 120)) return 1.;
     ejes2d_t* plano = ejes2d_crea(0., 0., 0., ux, uy, uz, vx, vy, vz);
     double nx, ny, nz, px, py, pz, a, b, c, d;
@@ -142,7 +179,7 @@ double qnfdsbloque_razon_espesor(logico_t es_vertical, double ux, double uy, dou
     mt_desplaza_punto_3D(0., 0., 0., nx, ny, nz, espesor, &px, &py, &pz);
     ejes2d_t* paralelo = ejes2d_crea(px, py, pz, ux, uy, uz, vx, vy, vz);
     double ox, oy, oz;
-    qnfdsbloque_vector_orientacion(es_vertical, ux, uy, uz, vx, vy, vz, &ox, &oy, &oz);
+    vector_orientacion(tipo_orientacion(es_vertical, ux, uy, uz, vx, vy, vz), &ox, &oy, &oz);
     double x1 = 0., y1 = 0., z1 = 0., x2 = 0., y2 = 0., z2 = 0.;
     ejes2d_ecuacion_del_plano(plano, &a, &b, &c, &d);
     logico_t existe1 = mt_existe_interseccion_recta_con_plano(a, b, c, d, 0., 0., 0., ox, oy, oz, &x1, &y1, &z1);
@@ -165,6 +202,12 @@ void qnfdsmath_adapta_punto(double x, double y, double tam_paso_x, double tam_pa
         if (q - r > 0.5) r += 1.;
         return r * paso;
     };
+    if (!comprueba(qnfdsfinitos::valores({x, y, tam_paso_x, tam_paso_y}), "es_finito(x, y, tam_paso_x, tam_paso_y) == CIERTO",
+                   kMath, 191)) {
+        *x_adaptado = x;
+        *y_adaptado = y;
+        return;
+    }
     bool px = comprueba(tam_paso_x > 0., "tam_paso_x > 0.", kMath, 130);
     bool py = comprueba(tam_paso_y > 0., "tam_paso_y > 0.", kMath, 131);
     *x_adaptado = px ? adapta(x, tam_paso_x) : x;
@@ -172,6 +215,8 @@ void qnfdsmath_adapta_punto(double x, double y, double tam_paso_x, double tam_pa
 }
 
 double qnfdsmath_adapta_longitud(double longitud, double tam_paso) {
+    if (!comprueba(qnfdsfinitos::valores({longitud, tam_paso}), "es_finito(longitud, tam_paso) == CIERTO", kMath, 192))
+        return longitud;
     if (!comprueba(tam_paso > 0., "tam_paso > 0.", kMath, 132)) return longitud;
     double q = longitud / tam_paso;
     double k = std::trunc(q);
@@ -182,11 +227,16 @@ double qnfdsmath_adapta_longitud(double longitud, double tam_paso) {
 }
 
 double qnfdsmath_redondea_decimales(double valor, uint32_t num_decimales) {
+    if (!comprueba(std::isfinite(valor), "es_finito(valor) == CIERTO", kMath, 193)) return valor;
     double p = std::pow(10., static_cast<double>(num_decimales));
     return std::round(valor * p) / p;
 }
 
 Cnt2D_t* qnfdsmath_contorno_minimo(const Cnt2D_t* contorno, double dx, double dy, double dz) {
+    if (!comprueba(qnfdsfinitos::contorno(contorno) && qnfdsfinitos::valores({dx, dy, dz}),
+                   "es_finito(contorno, dx, dy, dz) == CIERTO", kMath, 194) ||
+        !comprueba(dx > 0. && dy > 0. && dz > 0., "dx > 0. && dy > 0. && dz > 0.", kMath, 195))
+        return Cnt2D_CreaVacio();
     double s = std::fmax(dx, std::fmax(dy, dz));
     double xmin, ymin, xmax, ymax;
     Cnt2D_GetMinimax(contorno, &xmin, &ymin, &xmax, &ymax);
@@ -199,10 +249,16 @@ Cnt2D_t* qnfdsmath_contorno_minimo(const Cnt2D_t* contorno, double dx, double dy
     return Cnt2D_crea_contorno_rectangular(x0, y0, x1, y0, x1, y1, x0, y1);
 }
 
-ArrPunteroConTipo_t* qnfdsmath_poligonos_simples(const Cnt2D_t* contorno) { return poligonos_simples(contorno); }
+ArrPunteroConTipo_t* qnfdsmath_poligonos_simples(const Cnt2D_t* contorno) {
+    if (!comprueba(qnfdsfinitos::contorno(contorno), "es_finito(contorno) == CIERTO", kMath, 196))
+        return arr_CreaPunteroConTipo(0);
+    return poligonos_simples(contorno);
+}
 
 ArrPunteroConTipo_t* qnfdsmath_prismas_de_contorno(const Cnt2D_t* contorno, logico_t es_vertical,
                                                    const ejes2d_t* ejes, double espesor) {
+    if (!comprueba(prisma_finito(contorno, ejes, espesor), "es_finito(contorno, ejes, espesor) == CIERTO", kMath, 197))
+        return arr_CreaPunteroConTipo(0);
     ArrPunteroConTipo_t* poligonos = poligonos_simples(contorno);
     ArrPunteroConTipo_t* r = prismas(poligonos, es_vertical, ejes, espesor);
     arr_DestruyePunteroConTipo(&poligonos, qnfdsmath_destruye_poligono);
@@ -211,6 +267,7 @@ ArrPunteroConTipo_t* qnfdsmath_prismas_de_contorno(const Cnt2D_t* contorno, logi
 
 logico_t qnfdsmath_poligonos_de_huecos(const Cnt2D_t* contorno, ArrPunteroConTipo_t** poligonos) {
     *poligonos = nullptr;
+    if (!comprueba(qnfdsfinitos::contorno(contorno), "es_finito(contorno) == CIERTO", kMath, 196)) return FALSO;
     if (!ebacont_es_contorno_con_huecos(contorno)) return FALSO;
     uint32_t num_poligonos = Cnt2D_GetNumPoligonos(contorno);
     comprueba(num_poligonos > 0, "num_poligonos > 0", kMath, 150);
@@ -229,6 +286,8 @@ logico_t qnfdsmath_prismas_de_huecos(const Cnt2D_t* contorno, logico_t es_vertic
                                      double espesor, ArrPunteroConTipo_t** solidos_de_huecos) {
     if (!comprueba(solidos_de_huecos != nullptr, "(solidos_de_huecos) != NULL", kMath, 151)) return FALSO;
     *solidos_de_huecos = nullptr;
+    if (!comprueba(prisma_finito(contorno, ejes, espesor), "es_finito(contorno, ejes, espesor) == CIERTO", kMath, 197))
+        return FALSO;
     ArrPunteroConTipo_t* huecos = nullptr;
     if (!qnfdsmath_poligonos_de_huecos(contorno, &huecos)) return FALSO;
     *solidos_de_huecos = prismas(huecos, es_vertical, ejes, espesor);
@@ -239,6 +298,9 @@ logico_t qnfdsmath_prismas_de_huecos(const Cnt2D_t* contorno, logico_t es_vertic
 logico_t qnfdsmath_poligonos_en_plano(const ArrPunteroConTipo_t* caras, const ejes2d_t* ejes,
                                       ArrPunteroConTipo_t** poligonos) {
     *poligonos = nullptr;
+    if (!comprueba(qnfdsfinitos::caras(caras) && qnfdsfinitos::ejes(ejes), "es_finito(caras, ejes) == CIERTO", kMath,
+                   198))
+        return FALSO;
     uint32_t num_caras = arr_NumElemsPunteroConTipo(caras);
     comprueba(num_caras > 0, "num_caras > 0", kMath, 170);
     ArrPunteroConTipo_t* contornos = arr_CreaPunteroConTipo(0);
@@ -264,6 +326,10 @@ logico_t qnfdsmath_poligonos_en_plano(const ArrPunteroConTipo_t* caras, const ej
 
 ArrPunto3D_t* qnfdsmath_discretiza_polilinea(const ArrPunto3D_t* polilinea, double tam_paso) {
     ArrPunto3D_t* r = arr_CreaPunto3D(0);
+    if (!comprueba(qnfdsfinitos::puntos3d(polilinea) && std::isfinite(tam_paso), "es_finito(polilinea, tam_paso) == CIERTO",
+                   kMath, 199) ||
+        !comprueba(tam_paso > 0., "tam_paso > 0.", kMath, 181))
+        return r;
     uint32_t n = arr_NumElemsPunto3D(polilinea);
     for (uint32_t s = 0; s + 1 < n; ++s) {
         Punto3D_t a = arr_GetPunto3D(polilinea, s), b = arr_GetPunto3D(polilinea, s + 1);
@@ -291,7 +357,9 @@ ArrPunto3D_t* qnfdsmath_discretiza_polilinea(const ArrPunto3D_t* polilinea, doub
 }
 
 uint32_t qnfdsmath_num_muestras(double longitud, double tam_paso) {
-    if (!(tam_paso > 0.)) return 0;
+    if (!comprueba(qnfdsfinitos::valores({longitud, tam_paso}), "es_finito(longitud, tam_paso) == CIERTO", kMath, 189) ||
+        !comprueba(tam_paso > 0., "tam_paso > 0.", kMath, 188))
+        return 0;
     double n = std::floor((longitud + kPrec) / tam_paso);
     if (!(n > 0.)) return 0;
     return n >= 4294967295. ? UINT32_MAX : static_cast<uint32_t>(n);

@@ -1,6 +1,8 @@
 // Plane geometry of the grid: plane tests, fitting of points, lengths and
 // contours to the grid, simple polygons, prisms, holes, faces brought into a
-// plane and polyline sampling. Coordinates are metres in doubles; the caller owns
+// plane and polyline sampling. Coordinates, lengths and steps that are not finite
+// are reported and give an empty result (a point or length left as it is, a
+// plane test FALSO). Coordinates are metres in doubles; the caller owns
 // every array returned (polygon arrays: pointer arrays of vectkit 2-D point
 // arrays, destroyed with arr_DestruyePunto2D; prisms: pointer arrays of faces,
 // each a 3-D point array).
@@ -52,5 +54,6 @@ double qnfdsbloque_razon_espesor(logico_t es_vertical, double ux, double uy, dou
                                  double vz, double espesor);
 
 // Samples of a box side of `longitud` on cells of `tam_paso`: the whole part of
-// (longitud + 0.0001) / tam_paso (0 for a step that is not positive).
+// (longitud + 0.0001) / tam_paso; 0, reported, for values that are not finite or
+// a step that is not positive.
 uint32_t qnfdsmath_num_muestras(double longitud, double tam_paso);

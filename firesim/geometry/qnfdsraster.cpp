@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "qnassert/qnassert.h"
+#include "qnfdsfinitos.h"
 #include "qnfdsmath.h"
 #include "quonmath/quonmath.h"
 #include "scenegeom/scenegeom.h"
@@ -38,6 +39,7 @@ void sustituto(const ArrPunto2D_t* poligono, double sx, double sy, ArrPunto2D_t*
 }  // namespace
 
 uint32_t qnfdsraster_direccion_segmento(double x1, double y1, double x2, double y2) {
+    if (!comprueba(qnfdsfinitos::valores({x1, y1, x2, y2}), "es_finito(x1, y1, x2, y2) == CIERTO", 240)) return 0;
     if (x1 > x2 && y1 < y2) return 1;
     if (x1 > x2 && y1 > y2) return 3;
     if (x1 < x2 && y1 > y2) return 5;
@@ -53,6 +55,12 @@ uint32_t qnfdsraster_direccion_segmento(double x1, double y1, double x2, double 
 void qnfdsraster_punto_escalera(uint32_t direccion, double sx, double sy, uint32_t ix, uint32_t iy, double x0,
                                 double y0, double* x, double* y) {
     if (!comprueba(x != nullptr, "(x) != NULL", 210) || !comprueba(y != nullptr, "(y) != NULL", 211)) return;
+    *x = x0;
+    *y = y0;
+    if (!comprueba(qnfdsfinitos::valores({sx, sy, x0, y0}), "es_finito(tam_paso_x, tam_paso_y, x0, y0) == CIERTO", 241))
+        return;
+    bool pasos = comprueba(sx > 0., "tam_paso_x > 0.", 213);
+    if (!(comprueba(sy > 0., "tam_paso_y > 0.", 214) && pasos)) return;
     double dx = ix * sx, dy = iy * sy;
     switch (direccion) {
         case 0: *x = x0, *y = y0 + dy; break;
@@ -65,17 +73,20 @@ void qnfdsraster_punto_escalera(uint32_t direccion, double sx, double sy, uint32
         case 7: *x = x0 + dx, *y = y0 + dy; break;
         default:
             error_interno("", kRaster, 212);
-            *x = x0;
-            *y = y0;
     }
 }
 
 void qnfdsraster_escalera_segmento(ArrPunto2D_t* puntos, double x1, double y1, double x2, double y2, double sx,
                                    double sy) {
+    // Nodes or steps that are not finite would give a staircase without end.
+    if (!comprueba(qnfdsfinitos::valores({x1, y1, x2, y2, sx, sy}),
+                   "es_finito(x1, y1, x2, y2, tam_paso_x, tam_paso_y) == CIERTO", 242))
+        return;
     bool pasos = comprueba(sx > 0., "tam_paso_x > 0.", 220);
     pasos = comprueba(sy > 0., "tam_paso_y > 0.", 221) && pasos;
+    if (!pasos) return;
     double dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1);
-    if (!pasos || (dx < kPrec && std::fabs(dy - sy) < kPrec) || (std::fabs(dx - sx) < kPrec && dy < kPrec)) {
+    if ((dx < kPrec && std::fabs(dy - sy) < kPrec) || (std::fabs(dx - sx) < kPrec && dy < kPrec)) {
         arr_AppendPunto2D(puntos, x1, y1);
         arr_AppendPunto2D(puntos, x2, y2);
         return;
@@ -119,6 +130,9 @@ ArrPunto2D_t* qnfdsraster_adapta_poligono(const ArrPunto2D_t* poligono, double s
     ArrPunto2D_t* r = arr_CreaPunto2D(0);
     uint32_t n = arr_NumElemsPunto2D(poligono);
     comprueba(n > 0, "num_puntos > 0", 230);
+    if (!comprueba(qnfdsfinitos::puntos2d(poligono) && qnfdsfinitos::valores({sx, sy}),
+                   "es_finito(poligono, tam_paso_x, tam_paso_y) == CIERTO", 243))
+        return r;
     bool pasos = comprueba(sx > 0., "tam_paso_x > 0.", 231);
     pasos = comprueba(sy > 0., "tam_paso_y > 0.", 232) && pasos;
     if (n == 0 || !pasos) return r;

@@ -1,5 +1,7 @@
 // Adaptation of points and polygons to the raster of two steps: corners snapped
 // to the nearest grid node, sides replaced by staircases of single grid steps.
+// Coordinates or steps that are not finite, and steps that are not positive, are
+// reported and give an empty result (no point appended, the origin, code 0).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qnassert/qnassert.h"
+#include "qnfdsfinitos.h"
 #include "qnfdsmath.h"
 #include "quonmath/quonmath.h"
 #include "quonmem/quonmem.h"
@@ -25,6 +26,14 @@ constexpr uint64_t kMaxCeldas = uint64_t(1) << 36;
 bool comprueba(bool cumple, const char* texto, int32_t linea) {
     if (!cumple) error_interno(texto, kR3d, linea);
     return cumple;
+}
+
+bool punto_finito(double x, double y, double z) {
+    return comprueba(qnfdsfinitos::valores({x, y, z}), "es_finito(x, y, z) == CIERTO", 395);
+}
+
+bool caja_finita(double x0, double y0, double z0, double x1, double y1, double z1) {
+    return comprueba(qnfdsfinitos::valores({x0, y0, z0, x1, y1, z1}), "es_finito(limites) == CIERTO", 396);
 }
 
 uint64_t indice(const qnfds_raster3d_t* r, uint32_t i, uint32_t j, uint32_t k) {
@@ -72,6 +81,9 @@ Muestras muestras_eje(double vmin, double vmax, double rmin, double paso, uint32
 }  // namespace
 
 qnfds_raster3d_t* qnfdsraster3d_crea(const Limites3D_t* limites, double sx, double sy, double sz) {
+    if (!comprueba(qnfdsfinitos::limites(limites) && qnfdsfinitos::valores({sx, sy, sz}),
+                   "es_finito(limites, tam_paso_x, tam_paso_y, tam_paso_z) == CIERTO", 305))
+        return nullptr;
     bool ok = comprueba(sx > 0., "tam_paso_x > 0.", 300);
     ok = comprueba(sy > 0., "tam_paso_y > 0.", 301) && ok;
     ok = comprueba(sz > 0., "tam_paso_z > 0.", 302) && ok;
@@ -122,6 +134,7 @@ logico_t qnfdsraster3d_indices_celda(const qnfds_raster3d_t* r, double x, double
     if (!comprueba(ix != nullptr, "(indice_x) != NULL", 321) || !comprueba(iy != nullptr, "(indice_y) != NULL", 322) ||
         !comprueba(iz != nullptr, "(indice_z) != NULL", 323))
         return FALSO;
+    if (!punto_finito(x, y, z)) return FALSO;
     uint32_t i, j, k;
     if (!indice_eje(x, r->xmin, r->tam_paso_x, r->num_pasos_x, &i) ||
         !indice_eje(y, r->ymin, r->tam_paso_y, r->num_pasos_y, &j) ||
@@ -133,7 +146,7 @@ logico_t qnfdsraster3d_indices_celda(const qnfds_raster3d_t* r, double x, double
 
 logico_t qnfdsraster3d_hay_celda_ocupada(const qnfds_raster3d_t* r, double x0, double y0, double z0, double x1,
                                          double y1, double z1) {
-    if (!comprueba(r != nullptr, "(raster_3D) != NULL", 330)) return FALSO;
+    if (!comprueba(r != nullptr, "(raster_3D) != NULL", 330) || !caja_finita(x0, y0, z0, x1, y1, z1)) return FALSO;
     Muestras mx = muestras_eje(x0, x1, r->xmin, r->tam_paso_x, r->num_pasos_x);
     Muestras my = muestras_eje(y0, y1, r->ymin, r->tam_paso_y, r->num_pasos_y);
     Muestras mz = muestras_eje(z0, z1, r->zmin, r->tam_paso_z, r->num_pasos_z);
@@ -146,7 +159,7 @@ logico_t qnfdsraster3d_hay_celda_ocupada(const qnfds_raster3d_t* r, double x0, d
 
 void qnfdsraster3d_marca_limites(qnfds_raster3d_t* r, double x0, double y0, double z0, double x1, double y1,
                                  double z1) {
-    if (!comprueba(r != nullptr, "(raster_3D) != NULL", 340)) return;
+    if (!comprueba(r != nullptr, "(raster_3D) != NULL", 340) || !caja_finita(x0, y0, z0, x1, y1, z1)) return;
     Muestras mx = muestras_eje(x0, x1, r->xmin, r->tam_paso_x, r->num_pasos_x);
     Muestras my = muestras_eje(y0, y1, r->ymin, r->tam_paso_y, r->num_pasos_y);
     Muestras mz = muestras_eje(z0, z1, r->zmin, r->tam_paso_z, r->num_pasos_z);
@@ -170,6 +183,13 @@ void qnfdsraster3d_celda_de_punto(const qnfds_raster3d_t* r, double x, double y,
     double* salidas[6] = {xmin, ymin, zmin, xmax, ymax, zmax};
     for (int i = 0; i < 6; ++i)
         if (!comprueba(salidas[i] != nullptr, textos[i], 351 + i)) return;
+    // A point that is not finite has a cell of no size at the point.
+    if (!punto_finito(x, y, z)) {
+        *xmin = *xmax = x;
+        *ymin = *ymax = y;
+        *zmin = *zmax = z;
+        return;
+    }
     double gx, gy;
     qnfdsmath_adapta_punto(x, y, r->tam_paso_x, r->tam_paso_y, &gx, &gy);
     double gz = qnfdsmath_adapta_longitud(z, r->tam_paso_z);
@@ -183,6 +203,7 @@ void qnfdsraster3d_celda_de_punto(const qnfds_raster3d_t* r, double x, double y,
 
 logico_t qnfdsraster3d_punto_en_cara(double x, double y, double z, double x0, double y0, double z0, double x1,
                                      double y1, double z1) {
+    if (!punto_finito(x, y, z) || !caja_finita(x0, y0, z0, x1, y1, z1)) return FALSO;
     auto en_plano = [](double v, double a, double b) { return std::fabs(v - a) < kPrec || std::fabs(v - b) < kPrec; };
     auto dentro = [](double v, double a, double b) { return v > a + kPrec && v < b - kPrec; };
     if (en_plano(x, x0, x1) && dentro(y, y0, y1) && dentro(z, z0, z1)) return CIERTO;
@@ -196,6 +217,8 @@ void qnfdsraster3d_separa_de_caras(double x, double y, double z, double x0, doub
     if (!comprueba(xv != nullptr, "(x_valido) != NULL", 360) || !comprueba(yv != nullptr, "(y_valido) != NULL", 361) ||
         !comprueba(zv != nullptr, "(z_valido) != NULL", 362))
         return;
+    *xv = x, *yv = y, *zv = z;
+    if (!punto_finito(x, y, z) || !caja_finita(x0, y0, z0, x1, y1, z1)) return;
     auto separa = [](double v, double a, double b) {
         if (std::fabs(v - a) < kPrec) return a + 0.01;
         if (std::fabs(v - b) < kPrec) return b - 0.01;
@@ -210,6 +233,7 @@ logico_t qnfdsraster3d_punto_libre_vecino(const qnfds_raster3d_t* r, double x, d
                                           double y0, double z0, double x1, double y1, double z1, double* xv,
                                           double* yv, double* zv) {
     if (!comprueba(r != nullptr, "(raster_3D) != NULL", 370)) return FALSO;
+    if (!punto_finito(x, y, z) || !caja_finita(x0, y0, z0, x1, y1, z1)) return FALSO;
     double sx = r->tam_paso_x, sy = r->tam_paso_y, sz = r->tam_paso_z;
     // The eight plan neighbours counterclockwise from the left, as lower corners.
     const double plano[8][2] = {{x0 - sx, y0}, {x0 - sx, y1}, {x0, y1},      {x1, y1},
@@ -246,6 +270,7 @@ void qnfdsraster3d_coordenadas_validas(const qnfds_raster3d_t* r, double x, doub
         !comprueba(zv != nullptr, "(z_valida) != NULL", 383))
         return;
     *xv = x, *yv = y, *zv = z;
+    if (!punto_finito(x, y, z)) return;
     double x0, y0, z0, x1, y1, z1;
     qnfdsraster3d_celda_de_punto(r, x, y, z, &x0, &y0, &z0, &x1, &y1, &z1);
     if (qnfdsraster3d_hay_celda_ocupada(r, x0, y0, z0, x1, y1, z1))
@@ -259,6 +284,12 @@ void qnfdsraster3d_intervalos_ocupados_z(const qnfds_raster3d_t* r, double x, do
     if (!comprueba(r != nullptr, "(raster_3D) != NULL", 390)) return;
     if (!comprueba(z_min != nullptr, "(z_min) != NULL", 391) || !comprueba(z_max != nullptr, "(z_max) != NULL", 392))
         return;
+    // A plan point that is not finite has no column, not even ground and sky.
+    if (!comprueba(qnfdsfinitos::valores({x, y}), "es_finito(x, y) == CIERTO", 397)) {
+        *z_min = arr_CreaDouble(0);
+        *z_max = arr_CreaDouble(0);
+        return;
+    }
     ArrDouble_t* inicios = arr_CreaDouble(0);
     ArrDouble_t* fines = arr_CreaDouble(0);
     double fondo = r->zmin, techo = r->zmin + r->num_pasos_z * r->tam_paso_z;

@@ -1,5 +1,7 @@
 // Three-dimensional raster of free and occupied cells on the origin-anchored
 // grid, one bit per cell. Boxes are six doubles: xmin, ymin, zmin, xmax, ymax, zmax.
+// Points, boxes and steps that are not finite are reported and give an empty
+// result: no raster, FALSO, nothing marked, the point left as it is, no runs.
 #pragma once
 
 #include <cstdint>

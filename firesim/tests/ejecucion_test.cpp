@@ -355,6 +355,31 @@ TEST_F(Ejecucion, FreshWriteRemovesALinkAsALink) {
     EXPECT_EQ(cdir_borra_contenido_directorio("//"), FALSO);
 }
 
+// A resume asked for where it is not possible is reported, and the model is
+// written for a resume all the same: the folder keeps its files.
+TEST_F(Ejecucion, ResumeWhereItIsNotPossibleIsReportedAndTheWriteGoesOn) {
+    const char* kFicheros[] = {"", "project.fds project.stop", "project.stop project_0001.restart"};
+    for (const char* ficheros : kFicheros) {
+        std::string d = carpeta_prueba("sin_reanudar");
+        std::string lista = ficheros;
+        for (size_t p = 0; p < lista.size();) {
+            size_t q = lista.find(' ', p);
+            toca(d, lista.substr(p, q - p));
+            p = q == std::string::npos ? lista.size() : q + 1;
+        }
+        toca(d, "project.out", "STOP: FDS stopped by user\n");
+        Modelo modelo(5);
+        quonfds_escribe_modelo(&modelo.m, d.c_str(), CIERTO);
+        EXPECT_EQ(qntest::toma_informes(),
+                  (std::vector<qntest::Informe>{
+                      {"quonfds_se_puede_reanudar(ruta_directorio) == CIERTO", "quonfds (QUONFDS.DLL)", 322}}))
+            << ficheros;
+        EXPECT_NE(lee(d + "/project.fds").find("RESTART=.TRUE."), std::string::npos) << ficheros;
+        EXPECT_EQ(lee(d + "/project.out"), "STOP: FDS stopped by user (RESTARTED)\n") << ficheros;
+        EXPECT_EQ(hay(d, "project.stop"), lista.find("project.stop") != std::string::npos) << ficheros;
+    }
+}
+
 TEST_F(Ejecucion, AModelNotGeneratedIsReportedAndNothingIsDone) {
     std::string d = carpeta_prueba("sin_modelo");
     toca(d, "guardado.txt", "keep");

@@ -8,6 +8,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "demo.h"
@@ -75,6 +77,22 @@ std::string lista(uint32_t desde, uint32_t hasta, const char* raiz = "D") {
     std::string r;
     for (uint32_t i = desde; i <= hasta; ++i) r += (i > desde ? ", '" : "'") + std::string(raiz) + std::to_string(i) + "'";
     return r;
+}
+
+// One grouping level written out: the inputs <entrada>desde .. <entrada>hasta
+// cut in order into ANY controls of 39, named <raiz>_primero, <raiz>_primero+1 ...
+Lineas grupos_de_39(const std::string& raiz, uint32_t primero, const char* entrada, uint32_t desde, uint32_t hasta,
+                    const std::string& fin) {
+    Lineas r;
+    for (uint32_t i = desde, k = primero; i <= hasta; i += 39, ++k)
+        r.push_back("&CTRL ID='" + raiz + "_" + std::to_string(k) + "', FUNCTION_TYPE='ANY', INPUT_ID=" +
+                    lista(i, std::min(hasta, i + 38), entrada) + fin);
+    return r;
+}
+
+Lineas operator+(Lineas a, const Lineas& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 int ejecuta(const std::vector<std::string>& args, const std::vector<std::string>& entorno,
@@ -197,6 +215,14 @@ TEST_F(Modelo, GeneralAlarm) {
          {inicio + "ALARM_1" + any + lista(1, 39) + fin, inicio + "ALARM_2" + any + lista(40, 78) + fin,
           inicio + "ALARM_3" + any + "'D79'" + fin, inicio + "ALARM_ANY" + any + lista(1, 3, "ALARM_") + fin,
           retardo + "'ALARM_ANY', DELAY=2." + fin}},
+        // 39 x 39 still takes one level of groups.
+        {1521, grupos_de_39("ALARM", 1, "D", 1, 1521, fin) +
+                   Lineas{inicio + "ALARM_ANY" + any + lista(1, 39, "ALARM_") + fin,
+                          retardo + "'ALARM_ANY', DELAY=2." + fin}},
+        // Its 40 groups are grouped again, numbering on.
+        {1522, grupos_de_39("ALARM", 1, "D", 1, 1522, fin) + grupos_de_39("ALARM", 41, "ALARM_", 1, 40, fin) +
+                   Lineas{inicio + "ALARM_ANY" + any + "'ALARM_41', 'ALARM_42'" + fin,
+                          retardo + "'ALARM_ANY', DELAY=2." + fin}},
     };
     for (const auto& c : kCasos) {
         qnfds_modelo_t* m = qnfds_crea_modelo("project", 1, 0.25, 0.25, 0.25);
@@ -223,6 +249,92 @@ TEST_F(Modelo, ControlsOverManyDevices) {
     fdstest::comprueba_lineas_validas(controles(), "groups");
     qnfds_anyade_controles_de_dispositivos(modelo_, "X", nullptr, CIERTO);
     EXPECT_EQ(fdstest::textos_informes(), Lineas{"(ids_dispositivos) != NULL"});
+    const std::string id = "SMOKEVENT_2";
+    const struct {
+        uint32_t n;
+        Lineas lineas;
+    } kCasos[] = {
+        {1521, grupos_de_39(id, 1, "D", 1, 1521, fin) +
+                   Lineas{"&CTRL ID='" + id + "', FUNCTION_TYPE='ANY', INPUT_ID=" + lista(1, 39, "SMOKEVENT_2_") + fin}},
+        {1522, grupos_de_39(id, 1, "D", 1, 1522, fin) + grupos_de_39(id, 41, "SMOKEVENT_2_", 1, 40, fin) +
+                   Lineas{"&CTRL ID='" + id + "', FUNCTION_TYPE='ANY', INPUT_ID='SMOKEVENT_2_41', 'SMOKEVENT_2_42'" +
+                          fin}},
+    };
+    for (const auto& c : kCasos) {
+        qnfds_modelo_t* m = qnfds_crea_modelo("project", 1, 0.25, 0.25, 0.25);
+        entradas = ids(c.n);
+        qnfds_anyade_controles_de_dispositivos(m, id.c_str(), &entradas, CIERTO);
+        EXPECT_EQ(entradas, nullptr);
+        EXPECT_EQ(lineas(qnfds_controles(m), qnfdsctrl_escribe), c.lineas) << c.n;
+        qnfds_destruye_modelo(&m);
+    }
+}
+
+// Any number of devices: every control takes 1 to 39 inputs, identifiers are
+// unique, the controls form one tree from the final control whose leaves are
+// exactly the devices, and the written file passes the checker.
+TEST_F(Modelo, ControlTreesOverAnyNumberOfDevices) {
+    const uint32_t kCuentas[] = {39, 40, 1521, 1522, 1600, 3100, 60000};
+    for (bool alarma : {true, false}) {
+        for (uint32_t n : kCuentas) {
+            const std::string caso = (alarma ? "alarm " : "controls ") + std::to_string(n);
+            qnfds_destruye_modelo(&modelo_);
+            modelo_ = qnfds_crea_modelo("project", 1, 0.25, 0.25, 0.25);
+            auto* entradas = ids(n);
+            const std::string raiz = alarma ? "ALARM" : "SMOKEVENT_1";
+            if (alarma) {
+                EXPECT_EQ(qnfds_anyade_alarma_general(modelo_, &entradas, 2.0), raiz);
+            } else {
+                qnfds_anyade_controles_de_dispositivos(modelo_, raiz.c_str(), &entradas, CIERTO);
+            }
+            EXPECT_EQ(entradas, nullptr) << caso;
+            const std::vector<qnfds_control_t*>& ctrls = *qnfds_controles(modelo_);
+            ASSERT_FALSE(ctrls.empty()) << caso;
+            std::map<std::string, const std::vector<std::string>*> arbol;
+            std::set<std::string> grupos;
+            for (const qnfds_control_t* c : ctrls) {
+                const std::vector<std::string>* v = nullptr;
+                ASSERT_EQ(qnfdspropt_valores_arr_cadena(c->input_id, &v), CIERTO) << caso;
+                EXPECT_GE(v->size(), 1u) << caso << " " << qnfdsctrl_id(c);
+                EXPECT_LE(v->size(), i_MAXIMO_NUMERO_DISPOSITIVOS) << caso << " " << qnfdsctrl_id(c);
+                EXPECT_TRUE(arbol.emplace(qnfdsctrl_id(c), v).second) << caso << " twice: " << qnfdsctrl_id(c);
+                if (std::string(qnfdsctrl_id(c)) != raiz && std::string(qnfdsctrl_id(c)) != "ALARM_ANY")
+                    grupos.insert(qnfdsctrl_id(c));
+            }
+            // The final control comes last; the alarm's delay watches one input.
+            EXPECT_STREQ(qnfdsctrl_id(ctrls.back()), raiz.c_str()) << caso;
+            const char* funcion = nullptr;
+            qnfdspropt_valor_cadena(ctrls.back()->function_type, &funcion);
+            EXPECT_STREQ(funcion, alarma ? "TIME_DELAY" : "ANY") << caso;
+            if (alarma) {
+                EXPECT_EQ(arbol.at(raiz)->size(), 1u) << caso;
+            }
+            // Group controls are <root>_1 ... <root>_k.
+            std::set<std::string> nombres;
+            for (size_t k = 1; k <= grupos.size(); ++k) nombres.insert(raiz + "_" + std::to_string(k));
+            EXPECT_EQ(grupos, nombres) << caso;
+            // Walk the inputs from the root: each node is reached once, and
+            // the nodes are every control and every device.
+            std::set<std::string> vistos, esperados;
+            for (const auto& [id, v] : arbol) esperados.insert(id);
+            for (uint32_t i = 1; i <= n; ++i) esperados.insert("D" + std::to_string(i));
+            std::vector<std::string> pila{raiz};
+            size_t repetidos = 0;
+            while (!pila.empty()) {
+                std::string x = pila.back();
+                pila.pop_back();
+                if (!vistos.insert(x).second) {
+                    ++repetidos;
+                    continue;
+                }
+                auto it = arbol.find(x);
+                if (it != arbol.end()) pila.insert(pila.end(), it->second->begin(), it->second->end());
+            }
+            EXPECT_EQ(repetidos, 0u) << caso;
+            EXPECT_TRUE(vistos == esperados) << caso << ": " << vistos.size() << " reached of " << esperados.size();
+            escribe();
+        }
+    }
 }
 
 TEST_F(Modelo, DetectorsSprinklersAndTheirProperties) {

@@ -1,6 +1,7 @@
 // The results reader: devices of the output log, measurement files, points and floors.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -275,4 +276,50 @@ TEST_F(Lector, ChartValuesAndUnits) {
     EXPECT_EQ(qnfdsres_texto_con_unidades(2.0, 18, 1), "2.0 m");
     EXPECT_EQ(qnfdsres_texto_con_unidades(550, 16, 0), "550 \xBA" "C");
     EXPECT_EQ(qnfdsres_texto_con_unidades(45.25, 62, 1), "45.2 s");
+}
+
+TEST_F(Lector, TimesTooLargeForTheFixedFormKeepTheirUnit) {
+    struct Caso {
+        const char* tiempo;
+        const char* texto;
+    } casos[] = {
+        {"1e300", "1.0e+300"},
+        {"1e80", "1.0e+80"},
+        {"-1e300", "-1.0e+300"},
+        {"1.7976931348623157e308", "1.8e+308"},
+    };
+    const std::string pista = "1|<color 0,8><small>(Pulse para obtener la gr\xE1" "fica de la evoluci\xF3n temporal "
+                              "durante la simulaci\xF3n)</color>\n";
+    for (const auto& c : casos) {
+        std::string d = carpeta("grande");
+        escribe(d + "/project.out",
+                std::string(" Device Coordinates\n\n"
+                            "     1  Coords:  2.50 4.00 2.75, Make: Generic, ID: LAYER_H_1_3, Quantity: LAYER HEIGHT\n"
+                            "     2  Coords:  2.50 4.00 2.75, Make: Generic, ID: LAYER_LTEMP_1_3, Quantity: X\n"
+                            "     3  Coords:  2.50 4.00 2.75, Make: Generic, ID: LAYER_UTEMP_1_3, Quantity: X\n"
+                            "\n DEVICE Activation Times\n\n"
+                            "1  LAYER_H_1_3  ") +
+                    c.tiempo + " s\n");
+        escribe(d + "/project_devc.csv",
+                "s,m,C,C\n\"Time\",\"LAYER_H_1_3\",\"LAYER_LTEMP_1_3\",\"LAYER_UTEMP_1_3\"\n0,1,2,3\n");
+        Resultados res(d);
+        ArrCADENA_t* t = qnfdsres_textos_info_punto(res.r, 1, 0);
+        std::string todo;
+        for (uint32_t i = 0; i < arr_NumElemsCADENA(t); ++i) todo += std::string(arr_GetCADENA(t, i)) + "\n";
+        arr_DestruyeCADENA(&t);
+        EXPECT_EQ(todo, "T|Columna de medici\xF3n de la capa de humos\n"
+                        "A|La altura libre sin humos baja de 2.0 m en <b>t = " + std::string(c.texto) + " s</b>.\n" +
+                            pista)
+            << c.tiempo;
+    }
+    // Every unit follows the number, with and without decimals.
+    struct Unidad {
+        uint32_t codigo;
+        const char* fin;
+    } unidades[] = {{62, " s"}, {18, " m"}, {16, " \xBA" "C"}, {139, " %/m"}};
+    for (const auto& u : unidades) {
+        EXPECT_EQ(qnfdsres_texto_con_unidades(DBL_MAX, u.codigo, 1), std::string("1.8e+308") + u.fin);
+        EXPECT_EQ(qnfdsres_texto_con_unidades(-1e300, u.codigo, 0), std::string("-1e+300") + u.fin);
+    }
+    EXPECT_EQ(qnassert_probe_num_informes(), 0u);
 }

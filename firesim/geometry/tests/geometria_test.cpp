@@ -542,6 +542,7 @@ TEST_F(Geometria, LongBoxesOnFineGridsCountTheirCells) {
     EXPECT_EQ(qnfdsmath_num_muestras(0.2, 0.5), 0u);
     EXPECT_EQ(qnfdsmath_num_muestras(0.5, 0.5), 1u);
     EXPECT_EQ(qnfdsmath_num_muestras(std::nan(""), 0.5), 0u);
+    EXPECT_EQ(toma_informes().at(0).texto, "es_finito(longitud, tam_paso) == CIERTO");
     Limites3D_t* l = ebageom_crea_limites3D(0, 0, 0, 99.8, 0.1, 0.1);
     qnfds_raster3d_t* r = qnfdsraster3d_crea(l, 0.1, 0.1, 0.1);
     qnfdsraster3d_marca_limites(r, 0, 0, 0, 99.8, 0.1, 0.1);
