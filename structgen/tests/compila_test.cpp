@@ -25,6 +25,22 @@ void escribe(const fs::path& fichero, const std::vector<std::string>& lineas) {
 
 class Compila : public Recforge {};
 
+// The command that compiles a driver with the generated source of `dir` and
+// links it to the staged base libraries (sanitized as the build is).
+std::vector<std::string> compila_driver(const fs::path& dir, const char* driver, const std::string& exe,
+                                        bool con_utilbox) {
+    const std::string dlls = qntest::dll_dir();
+    std::vector<std::string> cc = {"cc", "-std=c11", "-Wall", "-Wextra", "-Werror", "-Wno-unused-function",
+                                   "-I", QN_CHEADERS_DIR, "-I", dir.string(),
+                                   std::string(QN_RECFORGE_TESTS_DIR) + "/" + driver, "-o", exe,
+                                   "-L" + dlls, "-Wl,-rpath," + dlls};
+    if (con_utilbox) cc.push_back("-lutilbox");
+    cc.insert(cc.end(), {"-lvectkit", "-lquonstr", "-lquonmem", "-lqnassert"});
+    if (con_utilbox) cc.push_back("-lm");
+    if (QN_SANITIZED) cc.insert(cc.begin() + 1, {"-fsanitize=address,undefined", "-fno-sanitize-recover=undefined", "-g"});
+    return cc;
+}
+
 TEST_F(Compila, AllKindsModuleCompilesAndRunsWithoutLeaks) {
     const fs::path dir = fs::temp_directory_path() / ("recforge_compila_" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -33,12 +49,8 @@ TEST_F(Compila, AllKindsModuleCompilesAndRunsWithoutLeaks) {
         anyade_modulo_prueba(e, false);
         escribe(dir / "prueba.c", toma(gencstruct_genera_codigo_c(e.arr(), "prueba", FALSO)));
     }
-    const std::string exe = (dir / "prueba").string(), dlls = qntest::dll_dir();
-    std::vector<std::string> cc = {"cc", "-std=c11", "-Wall", "-Wextra", "-Werror", "-Wno-unused-function",
-                                   "-I", QN_CHEADERS_DIR, "-I", dir.string(),
-                                   std::string(QN_RECFORGE_TESTS_DIR) + "/compila_driver.c", "-o", exe,
-                                   "-L" + dlls, "-Wl,-rpath," + dlls, "-lvectkit", "-lquonstr", "-lquonmem", "-lqnassert"};
-    if (QN_SANITIZED) cc.insert(cc.begin() + 1, {"-fsanitize=address,undefined", "-fno-sanitize-recover=undefined", "-g"});
+    const std::string exe = (dir / "prueba").string();
+    const std::vector<std::string> cc = compila_driver(dir, "compila_driver.c", exe, false);
     const std::string log_cc = (dir / "cc.txt").string(), log_run = (dir / "run.txt").string();
     ASSERT_EQ(ejecuta(cc, log_cc), 0) << qntest::read_file(log_cc);
     EXPECT_EQ(ejecuta({exe}, log_run), 0) << qntest::read_file(log_run);
@@ -56,13 +68,8 @@ TEST_F(Compila, RoundTripModuleReadsBackWhatItWrote) {
         ronda::anyade_modulo_ronda(e.arr());
         escribe(dir / "ronda.c", toma(gencstruct_genera_codigo_c(e.arr(), "ronda", FALSO)));
     }
-    const std::string exe = (dir / "ronda").string(), dlls = qntest::dll_dir();
-    std::vector<std::string> cc = {"cc", "-std=c11", "-Wall", "-Wextra", "-Werror", "-Wno-unused-function",
-                                   "-I", QN_CHEADERS_DIR, "-I", dir.string(),
-                                   std::string(QN_RECFORGE_TESTS_DIR) + "/ronda_driver.c", "-o", exe,
-                                   "-L" + dlls, "-Wl,-rpath," + dlls, "-lutilbox", "-lvectkit", "-lquonstr",
-                                   "-lquonmem", "-lqnassert", "-lm"};
-    if (QN_SANITIZED) cc.insert(cc.begin() + 1, {"-fsanitize=address,undefined", "-fno-sanitize-recover=undefined", "-g"});
+    const std::string exe = (dir / "ronda").string();
+    const std::vector<std::string> cc = compila_driver(dir, "ronda_driver.c", exe, true);
     const std::string log_cc = (dir / "cc.txt").string(), log_run = (dir / "run.txt").string();
     ASSERT_EQ(ejecuta(cc, log_cc), 0) << qntest::read_file(log_cc);
     EXPECT_EQ(ejecuta({exe, dir.string()}, log_run), 0) << qntest::read_file(log_run);
@@ -97,13 +104,8 @@ TEST_F(Compila, SubStructurePropertiesComeFromTheirOwnMember) {
         gencstruct_ordena_estructuras_para_generar_codigo(e.arr());
         escribe(dir / "propiedades.c", toma(gencstruct_genera_codigo_c(e.arr(), "propiedades", FALSO)));
     }
-    const std::string exe = (dir / "propiedades").string(), dlls = qntest::dll_dir();
-    std::vector<std::string> cc = {"cc", "-std=c11", "-Wall", "-Wextra", "-Werror", "-Wno-unused-function",
-                                   "-I", QN_CHEADERS_DIR, "-I", dir.string(),
-                                   std::string(QN_RECFORGE_TESTS_DIR) + "/propiedades_driver.c", "-o", exe,
-                                   "-L" + dlls, "-Wl,-rpath," + dlls, "-lutilbox", "-lvectkit", "-lquonstr",
-                                   "-lquonmem", "-lqnassert", "-lm"};
-    if (QN_SANITIZED) cc.insert(cc.begin() + 1, {"-fsanitize=address,undefined", "-fno-sanitize-recover=undefined", "-g"});
+    const std::string exe = (dir / "propiedades").string();
+    const std::vector<std::string> cc = compila_driver(dir, "propiedades_driver.c", exe, true);
     const std::string log_cc = (dir / "cc.txt").string(), log_run = (dir / "run.txt").string();
     ASSERT_EQ(ejecuta(cc, log_cc), 0) << qntest::read_file(log_cc);
     const std::string sin_sub = (dir / "sin_sub.xml").string(), con_ambos = (dir / "con_ambos.xml").string();
