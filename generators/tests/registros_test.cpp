@@ -61,7 +61,9 @@ std::vector<int32_t> lineas(const std::vector<qntest::Informe>& informes) {
 }
 
 
-// The French tree stub: QAB020 goes to ETC040, nothing else has a code.
+// The French tree stub: QAB020 goes to ETC040 (or to g_francia_qab020),
+// nothing else has a code.
+std::string g_francia_qab020 = "ETC040";
 int g_arboles_vivos = 0;
 int g_arbol;
 void* lee_arbol(int32_t) {
@@ -74,7 +76,7 @@ void destruye_arbol(void** a) {
 }
 ArrCADENA_t* codigo_francia(const void*, const char* codigo) {
     ArrCADENA_t* r = arr_CreaCADENA(0);
-    if (std::string(codigo) == "QAB020") arr_AppendCADENA(r, "ETC040");
+    if (std::string(codigo) == "QAB020") arr_AppendCADENA(r, g_francia_qab020.c_str());
     return r;
 }
 
@@ -380,6 +382,56 @@ TEST_F(Registros, BrokenRecordsOfTheListAreReportedAndNotWritten) {
         EXPECT_EQ(t.find("zz"), std::string::npos) << n;
     }
     EXPECT_NE(r[4].second.find("\"QAB020g_2_1\""), std::string::npos);
+}
+
+// The French code comes from outside: whatever its bytes, the key lines of a
+// part compile under a standard that reads trigraphs and one that does not,
+// and register the key's bytes.
+TEST_F(Registros, KeysOfAnyFrenchCodeCompileAndRegisterTheirBytes) {
+    lista({"qab020g"});
+    struct Caso {
+        std::string codigo, clave;  // the French code and its six characters in a key
+    } const casos[] = {
+        {"?\?=a01", "?\?=A01"}, {"?\?/b02", "?\?/B02"}, {"?\?'c03", "?\?'C03"}, {"?\?(d04", "?\?(D04"},
+        {"?\?)e05", "?\?)E05"}, {"?\?!f06", "?\?!F06"}, {"?\?<g07", "?\?<G07"}, {"?\?>h08", "?\?>H08"},
+        {"?\?-i09", "?\?-I09"}, {"\r\1\37\177ab", "\r\1\37\177AB"}, {"\351t\347040", "\351T\347040"},
+        {"*/a040", "*/A040"}, {"\"\\x040", "\"\\X040"}, {"a?????", "A?????"},
+    };
+    // A resindex.h that prints every key it is given, each with its null, and
+    // the accessors of the three entries.
+    std::string inc = tmp_ / "inc";
+    gentest::escribe(inc + "/resindex.h",
+                     "#ifndef RESINDEX_H\n#define RESINDEX_H\n#include <stdio.h>\n#define resindex(T) void\n"
+                     "#define resindex_anyade_generado_const(r, k, cb, T) "
+                     "(fwrite(k, 1, sizeof k, stdout), (void)(r), (void)(cb))\n#endif\n");
+    std::string accesores;
+    for (const char* e : {"qab020g_plotvar", "qab020g_sl_plotvar", "qab020g_sln_plotvar"}) {
+        std::string a = std::string("const struct FicheroMemoria_t *") + e + "_crea_variante_dgz(void)";
+        gentest::escribe(inc + "/" + e + ".dgzh", a + ";\n");
+        accesores += a + " { return 0; }\n";
+    }
+    std::string programa = tmp_ / "registra.c";
+    gentest::escribe(programa, "#include \"resindex.h\"\n#include \"plotcatalog00.gec\"\n" + accesores +
+                                   "int main(void)\n{\n"
+                                   "    plotcatalog00_append_recursos_existentes_esp(0);\n"
+                                   "    plotcatalog00_append_recursos_existentes_fra(0);\n"
+                                   "    return 0;\n}\n");
+    for (const auto& c : casos) {
+        g_francia_qab020 = c.codigo;
+        auto r = genera();
+        g_francia_qab020 = "ETC040";
+        for (const auto& i : toma_informes()) ADD_FAILURE() << i;
+        ASSERT_EQ(r.size(), 44u);
+        gentest::escribe(inc + "/plotcatalog00.gec", r[4].second);
+        gentest::escribe(inc + "/plotcatalog00.geh", r[5].second);
+        std::string claves("QAB020g\0QAB020g_sl\0QAB020g_sln\0", 31);
+        for (const char* fin : {"g", "g_sl", "g_sln"}) claves += c.clave + fin + std::string(1, '\0');
+        for (const char* norma : {"gnu17", "c99"}) {
+            gentest::Salida s = gentest::compila_y_ejecuta(programa, norma, {"-I" + inc});
+            EXPECT_EQ(s.estado, 0) << norma << "\n" << r[4].second << s.err;
+            EXPECT_EQ(s.out, claves) << norma << "\n" << r[4].second;
+        }
+    }
 }
 
 // A registry of constant resources over two accessors.
