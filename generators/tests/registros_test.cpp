@@ -608,6 +608,100 @@ TEST_F(Registros, ForgerunWritesTheRegistriesWithTheFrenchCodeTableAndRefusesABa
     }
 }
 
+size_t cuenta(const std::string& texto, const std::string& que, size_t desde = 0, size_t hasta = std::string::npos) {
+    size_t n = 0;
+    for (size_t i = texto.find(que, desde); i < hasta && i != std::string::npos; i = texto.find(que, i + 1)) ++n;
+    return n;
+}
+
+// A short list, with more parts of its division than entries to fill them:
+// with 21 entries parts 0 to 9 hold two, part 10 one, and parts 11 to 19 begin
+// past the end, each reporting the division rule and holding nothing. The
+// reports are shown and the run goes on: every part file is written (empty
+// ones with every include), and the registry compiles. With 40 and 381 entries
+// every part begins inside the list.
+TEST_F(Registros, ForgerunWritesEveryPartOfAShortListAndTheRegistryCompiles) {
+    struct Tramo {
+        int partes;
+        size_t entradas;  // of each of those parts
+    };
+    struct Caso {
+        std::vector<std::string> fuentes;
+        std::vector<Tramo> partes;
+        size_t informes;  // of the division rule
+        int ultima_parte;
+        const char* ultima;  // the last entry's Spanish key
+    } const casos[] = {
+        {{"qab020g.4_4", "yce030"}, {{10, 2}, {1, 1}, {9, 0}}, 9, 10, "YCE030_sln"},
+        {{"qab020g.4_4", "qab020h.4_5"}, {{20, 2}}, 0, 19, "QAB020h_4_5_sln"},
+        {{"qab020g.10_10_3", "qab020h.7_10", "yce030.5"}, {{19, 20}, {1, 1}}, 0, 19, "YCE030_5_sln"},
+    };
+    std::string partes = tmp_ / "0/plotcatalog.dlx";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ultima);
+        fs::remove_all(tmp_ / "0");
+        lista(c.fuentes);
+        auto s = gentest::ejecuta({QN_FORGERUN, "run", "--plugin", "detailforge", "--prefix", "detailforge_listas",
+                                   "--french-tree", "--root", tmp_.path(), "0/recursos/bpdetailshapes.lis"});
+        ASSERT_EQ(s.estado, 0) << s.err;
+        EXPECT_EQ(cuenta(s.err, "adnomlis (ARBDPLIB):345: *indice_primer_elemento + *num_elementos <= "
+                                "num_elementos_totales\n"),
+                  c.informes)
+            << s.err;
+        int n = 0;
+        for (const auto& t : c.partes) {
+            for (int i = 0; i < t.partes; ++i, ++n) {
+                char nn[8];
+                std::snprintf(nn, sizeof nn, "%02d", n);
+                std::string p = gentest::lee(partes + "/plotcatalog" + nn + ".gec");
+                EXPECT_EQ(p.rfind(std::string("#include \"plotcatalog") + nn + ".geh\"\n\n#include \"resindex.h\"\n", 0),
+                          0u)
+                    << nn;
+                size_t fra = p.find("_fra(");
+                ASSERT_NE(fra, std::string::npos) << nn;
+                EXPECT_EQ(cuenta(p, ".dgzh\"\n"), t.entradas) << nn;
+                EXPECT_EQ(cuenta(p, "    resindex_anyade_generado_const(", 0, fra), t.entradas) << nn;
+                EXPECT_EQ(gentest::lee(partes + "/plotcatalog" + nn + ".geh"), parte_h(nn)) << nn;
+                if (n == c.ultima_parte) {
+                    EXPECT_NE(p.find(std::string("(recursos_existentes, \"") + c.ultima + "\", "), std::string::npos);
+                }
+            }
+        }
+        ASSERT_EQ(n, 20);
+
+        // The registry as its library is built: the parts with the stubs of
+        // their accessors, each accessor declared in its module's header.
+        std::string stubs = tmp_ / "stubs.s", cabeceras = tmp_ / "dgzh";
+        for (int k = 0; k < 20; ++k) {
+            char nn[8];
+            std::snprintf(nn, sizeof nn, "%02d", k);
+            std::string p = gentest::lee(partes + "/plotcatalog" + nn + ".gec");
+            const std::string inc = "#include \"";
+            for (size_t i = p.find(inc); i != std::string::npos; i = p.find(inc, i + 1)) {
+                size_t fin = p.find(".dgzh\"", i);
+                if (fin == std::string::npos || fin > p.find('\n', i)) continue;
+                std::string e = p.substr(i + inc.size(), fin - i - inc.size());
+                gentest::escribe(tmp_ / ("0/" + e.substr(0, e.find('_')) + "_plotvar.dli/" + e + ".dgzh"),
+                                 "const struct FicheroMemoria_t *" + e + "_crea_variante_dgz(void);\n");
+            }
+        }
+        auto g = gentest::ejecuta({QN_PYTHON, QN_GEN_STUBS, "--parts", partes, "--tree", tmp_ / "0", "--stubs", stubs,
+                                   "--headers", cabeceras});
+        ASSERT_EQ(g.estado, 0) << g.err;
+        std::vector<std::string> extra = {"-I" QN_PLOTCATALOG_INCLUDE, "-include", "resindex.h", "-I" + cabeceras,
+                                          "-I" + partes};
+        for (int k = 0; k < 20; ++k) {
+            char nn[8];
+            std::snprintf(nn, sizeof nn, "%02d", k);
+            extra.push_back(partes + "/plotcatalog" + nn + ".gec");
+        }
+        extra.insert(extra.end(), {"-x", "assembler", stubs, "-x", "c"});
+        std::string so = tmp_ / "libplotcatalog.so", errores;
+        extra.insert(extra.begin(), {"-x", "c"});
+        EXPECT_TRUE(gentest::compila_c(partes + "/plotcatalog.gec", so, extra, &errores)) << errores;
+    }
+}
+
 }  // namespace
 
 namespace {
