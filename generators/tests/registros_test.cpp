@@ -608,6 +608,9 @@ TEST_F(Registros, ForgerunWritesTheRegistriesWithTheFrenchCodeTableAndRefusesABa
     }
 }
 
+// A part number as in the part's name: two digits.
+std::string dos_cifras(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+
 size_t cuenta(const std::string& texto, const std::string& que, size_t desde = 0, size_t hasta = std::string::npos) {
     size_t n = 0;
     for (size_t i = texto.find(que, desde); i < hasta && i != std::string::npos; i = texto.find(que, i + 1)) ++n;
@@ -651,10 +654,9 @@ TEST_F(Registros, ForgerunWritesEveryPartOfAShortListAndTheRegistryCompiles) {
         int n = 0;
         for (const auto& t : c.partes) {
             for (int i = 0; i < t.partes; ++i, ++n) {
-                char nn[8];
-                std::snprintf(nn, sizeof nn, "%02d", n);
+                const std::string nn = dos_cifras(n);
                 std::string p = gentest::lee(partes + "/plotcatalog" + nn + ".gec");
-                EXPECT_EQ(p.rfind(std::string("#include \"plotcatalog") + nn + ".geh\"\n\n#include \"resindex.h\"\n", 0),
+                EXPECT_EQ(p.rfind("#include \"plotcatalog" + nn + ".geh\"\n\n#include \"resindex.h\"\n", 0),
                           0u)
                     << nn;
                 size_t fra = p.find("_fra(");
@@ -673,8 +675,7 @@ TEST_F(Registros, ForgerunWritesEveryPartOfAShortListAndTheRegistryCompiles) {
         // their accessors, each accessor declared in its module's header.
         std::string stubs = tmp_ / "stubs.s", cabeceras = tmp_ / "dgzh";
         for (int k = 0; k < 20; ++k) {
-            char nn[8];
-            std::snprintf(nn, sizeof nn, "%02d", k);
+            const std::string nn = dos_cifras(k);
             std::string p = gentest::lee(partes + "/plotcatalog" + nn + ".gec");
             const std::string inc = "#include \"";
             for (size_t i = p.find(inc); i != std::string::npos; i = p.find(inc, i + 1)) {
@@ -691,8 +692,7 @@ TEST_F(Registros, ForgerunWritesEveryPartOfAShortListAndTheRegistryCompiles) {
         std::vector<std::string> extra = {"-I" QN_PLOTCATALOG_INCLUDE, "-include", "resindex.h", "-I" + cabeceras,
                                           "-I" + partes};
         for (int k = 0; k < 20; ++k) {
-            char nn[8];
-            std::snprintf(nn, sizeof nn, "%02d", k);
+            const std::string nn = dos_cifras(k);
             extra.push_back(partes + "/plotcatalog" + nn + ".gec");
         }
         extra.insert(extra.end(), {"-x", "assembler", stubs, "-x", "c"});
