@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "codigo.h"
+#include "common/literal_c.h"
 #include "genccampo.h"
 #include "gencstruct.h"
 #include "informe.h"
@@ -145,7 +146,7 @@ struct Propiedades {
     bool con_ulong = false;
     std::string texto() const {
         std::string t;
-        for (size_t i = 0; i < nombres.size(); ++i) t += ", \"" + nombres[i] + "\", " + valores[i];
+        for (size_t i = 0; i < nombres.size(); ++i) t += ", " + qnlit::cadena(nombres[i]) + ", " + valores[i];
         return t;
     }
 };
@@ -157,7 +158,7 @@ Propiedades propiedades(const gencstruct_t* e, const std::string& objeto, const 
         if (!f || !f->es_propiedad_xml) continue;
         p.nombres.push_back(f->etiqueta_xml);
         if (f->tipo == GENCCAMPO_CADENA_CONSTANTE) {
-            p.valores.push_back("\"" + std::string(f->valor_defecto ? f->valor_defecto : "") + "\"");
+            p.valores.push_back(qnlit::cadena(f->valor_defecto ? f->valor_defecto : ""));
         } else {
             const std::string valor = objeto + "->" + f->nombre;
             // A sub-structure may be absent: its properties are read only when it is there.
@@ -171,9 +172,9 @@ Propiedades propiedades(const gencstruct_t* e, const std::string& objeto, const 
 std::string apertura_bloque(const gencstruct_t* e, const std::string& v) {
     const std::string etiqueta = e->etiqueta_xml ? e->etiqueta_xml : "";
     Propiedades p = propiedades(e, v);
-    if (p.nombres.empty()) return "quonfxml_graba_inicio_bloque(xml, \"" + etiqueta + "\");";
-    return "quonfxml_graba_inicio_bloque_propiedad" + std::to_string(p.nombres.size()) + "(xml, \"" + etiqueta +
-           "\"" + p.texto() + ");";
+    if (p.nombres.empty()) return "quonfxml_graba_inicio_bloque(xml, " + qnlit::cadena(etiqueta) + ");";
+    return "quonfxml_graba_inicio_bloque_propiedad" + std::to_string(p.nombres.size()) + "(xml, " +
+           qnlit::cadena(etiqueta) + p.texto() + ");";
 }
 
 const gencstruct_t* busca_estructura(const ArrPunteroConTipo_t* estructuras, const char* nombre) {
@@ -208,11 +209,11 @@ std::string linea_subestructura(const gencstruct_t* e, const genccampo_t* f, con
             // The values are read from this member, the one that the guard tests.
             Propiedades p = propiedades(sub, miembro, miembro);
             if (!p.nombres.empty())
-                return nombres[p.con_ulong ? 3 : 2] + std::to_string(p.nombres.size()) + "(xml, \"" + g + "\"" +
+                return nombres[p.con_ulong ? 3 : 2] + std::to_string(p.nombres.size()) + "(xml, " + qnlit::cadena(g) +
                        p.texto() + ", " + miembro + x + ");";
         }
     }
-    return nombres[1] + "(xml, \"" + g + "\", " + miembro + x + ");";
+    return nombres[1] + "(xml, " + qnlit::cadena(g) + ", " + miembro + x + ");";
 }
 
 }  // namespace
@@ -290,7 +291,7 @@ Lineas codigo_lee_xml(const gencstruct_t* e) {
     declaracion_campos(e, l, false);
     if (con_bloque) {
         asegura_linea_en_blanco(l);
-        anyade_linea(l, "quonfxml_lee_inicio_bloque(xml, \"" + std::string(e->etiqueta_xml ? e->etiqueta_xml : "") + "\");", 1);
+        anyade_linea(l, "quonfxml_lee_inicio_bloque(xml, " + qnlit::cadena(e->etiqueta_xml ? e->etiqueta_xml : "") + ");", 1);
         asegura_linea_en_blanco(l);
     }
     for (uint32_t i = 0, nc = num_campos(e); i < nc; ++i) {
@@ -303,7 +304,7 @@ Lineas codigo_lee_xml(const gencstruct_t* e) {
         const char* coleccion = nullptr;
         if (genccampo_abre_collection_xml(f, &coleccion)) {
             asegura_linea_en_blanco(l);
-            anyade_linea(l, "quonfxml_lee_inicio_bloque(xml, \"" + std::string(coleccion ? coleccion : "") + "\");", 1);
+            anyade_linea(l, "quonfxml_lee_inicio_bloque(xml, " + qnlit::cadena(coleccion ? coleccion : "") + ");", 1);
         }
         if (f->es_const && !sin_miembro(f)) {
             anyade_linea(l, valor_no_leido(f), 1);
@@ -319,9 +320,9 @@ Lineas codigo_lee_xml(const gencstruct_t* e) {
             const std::string g = etiqueta_o_nombre(f);
             if (fx.forma == "list" && f->tipo_lista_xml != 0) {
                 if (const char* m = modo_lista(f))
-                    anyade_linea(l, inicio + "_numerados(xml, \"" + g + "\", " + m + x + ");", 1);
+                    anyade_linea(l, inicio + "_numerados(xml, " + qnlit::cadena(g) + ", " + m + x + ");", 1);
             } else {
-                anyade_linea(l, inicio + "(xml, \"" + g + "\"" + x + ");", 1);
+                anyade_linea(l, inicio + "(xml, " + qnlit::cadena(g) + x + ");", 1);
             }
             anyade_liberacion(f, libera);
         }
@@ -358,7 +359,7 @@ Lineas codigo_graba_xml(const gencstruct_t* e, const ArrPunteroConTipo_t* estruc
         const char* coleccion = nullptr;
         if (genccampo_abre_collection_xml(f, &coleccion)) {
             asegura_linea_en_blanco(l);
-            anyade_linea(l, "quonfxml_graba_inicio_bloque(xml, \"" + std::string(coleccion ? coleccion : "") + "\");", 1);
+            anyade_linea(l, "quonfxml_graba_inicio_bloque(xml, " + qnlit::cadena(coleccion ? coleccion : "") + ");", 1);
         }
         if (const char* celda = genccampo_datos_tipo(f->tipo)->graba_xml; *celda) {
             FormaXml fx = forma_xml(celda);
@@ -373,12 +374,12 @@ Lineas codigo_graba_xml(const gencstruct_t* e, const ArrPunteroConTipo_t* estruc
                 if (f->tipo == 7 && f->ulong_max_cero) funcion += "_con_ulong_max_cero";
                 if (fx.forma == "list" && f->tipo_lista_xml != 0) {
                     if (const char* m = modo_lista(f))
-                        anyade_linea(l, funcion + "_numerados(xml, \"" + g + "\", " + m + ", \"" +
-                                            (f->etiqueta_numeracion_item_xml ? f->etiqueta_numeracion_item_xml : "") +
-                                            "\", " + miembro + x + ");",
+                        anyade_linea(l, funcion + "_numerados(xml, " + qnlit::cadena(g) + ", " + m + ", " +
+                                            qnlit::cadena(f->etiqueta_numeracion_item_xml ? f->etiqueta_numeracion_item_xml : "") +
+                                            ", " + miembro + x + ");",
                                      1);
                 } else {
-                    anyade_linea(l, funcion + "(xml, \"" + g + "\", " + miembro + x + ");", 1);
+                    anyade_linea(l, funcion + "(xml, " + qnlit::cadena(g) + ", " + miembro + x + ");", 1);
                 }
             }
         }

@@ -1,9 +1,9 @@
 #include "cadforge_interno.h"
 
-#include <cstdio>
 #include <set>
 
 #include "cnamekit/cnamekit.h"
+#include "common/literal_c.h"
 #include "gencore.h"
 #include "qnassert/qnassert.h"
 #include "quondir/quondir.h"
@@ -118,23 +118,6 @@ std::string macro_referencia(const std::string& nombre, int32_t tipo) {
     return m;
 }
 
-std::string literal_c(const std::string& texto) {
-    std::string r;
-    for (unsigned char c : texto) {
-        if (c == '"' || c == '\\') {
-            r += '\\';
-            r += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F || c == '?') {
-            char b[5];
-            std::snprintf(b, sizeof b, "\\%03o", c);
-            r += b;
-        } else {
-            r += static_cast<char>(c);
-        }
-    }
-    return r;
-}
-
 std::vector<std::string> nombres_lista(int32_t tipo) {
     std::vector<std::string> r;
     const char* s = sufijo(tipo);
@@ -214,7 +197,7 @@ void escribe_registro_c(FicheroTexto_t* f, int32_t tipo, const std::vector<std::
     ctxt_escr_string(f, "    dwgs = resindex_crea_generado_const(FicheroMemoria_t);");
     ctxt_escr_string(f, "    ");
     for (const auto& n : nombres)
-        ctxt_escr_string(f, ("    resindex_anyade_generado_const(dwgs, \"" + literal_c(n) + "\", " + funcion_registro(n) +
+        ctxt_escr_string(f, ("    resindex_anyade_generado_const(dwgs, " + qnlit::cadena(n) + ", " + funcion_registro(n) +
                              ", FicheroMemoria_t);")
                                 .c_str());
     ctxt_escr_string(f, "    ");

@@ -39,8 +39,6 @@ std::string funcion_registro(const std::string& nombre);
 std::string constructor_registro(int32_t tipo);
 // The reference macro; empty when the name gets none.
 std::string macro_referencia(const std::string& nombre, int32_t tipo);
-// The text as the body of a C string literal.
-std::string literal_c(const std::string& texto);
 
 // The names of the list of the kind, lower-cased, sorted, without repeats.
 std::vector<std::string> nombres_lista(int32_t tipo);

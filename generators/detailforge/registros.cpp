@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cnamekit/cnamekit.h"
+#include "common/literal_c.h"
 #include "detaildraw/detaildraw.h"
 #include "detailforge.h"
 #include "detailsave/detailsave.h"
@@ -52,26 +53,6 @@ bool iguales(const char* a, const char* c) { return a && cad_cadenas_iguales_may
 void linea(FicheroTexto_t* f, const std::string& s) {
     ctxt_escr_string_sin_salto_de_linea(f, s.c_str());
     ctxt_escr_fin_linea(f);
-}
-
-// A C string literal of the text.
-std::string literal(const std::string& s) {
-    std::string r = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            r += '\\';
-            r += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7f) {
-            static const char oct[] = "01234567";
-            r += '\\';
-            r += oct[(c >> 6) & 7];
-            r += oct[(c >> 3) & 7];
-            r += oct[c & 7];
-        } else {
-            r += static_cast<char>(c);
-        }
-    }
-    return r + "\"";
 }
 
 std::string mayusculas6(const std::string& s) {
@@ -280,7 +261,7 @@ void constructor_detalles(FicheroTexto_t* f, const std::vector<Fuente>& fuentes,
     for (const auto& fu : fuentes) {
         std::string k;
         if (claves.clave(fu.base, &k))
-            linea(f, "    resindex_anyade_generado(recursos_existentes, " + literal(k) + ", i_crea_" + fu.base +
+            linea(f, "    resindex_anyade_generado(recursos_existentes, " + qnlit::cadena(k) + ", i_crea_" + fu.base +
                          ", detaildraw_t);");
     }
     linea(f, "    ");
@@ -383,7 +364,7 @@ void escribe_parte_c(const char*, const char* path_generado, FicheroTexto_t* f) 
                 std::string k;
                 if (!claves.clave(e, &k)) continue;
                 k.resize(k.size() - 8);  // "_plotvar"
-                linea(f, "    resindex_anyade_generado_const(recursos_existentes, " + literal(k) + ", i_crea_" + e +
+                linea(f, "    resindex_anyade_generado_const(recursos_existentes, " + qnlit::cadena(k) + ", i_crea_" + e +
                              ", FicheroMemoria_t);");
             }
         }

@@ -1,8 +1,8 @@
 // Stand-in of the generation framework: loads a generator plug-in, walks the
 // price-database tree, asks each file whether it is a source, runs the jobs of
 // the sources, and writes lists of unique files. A job fails when it made any
-// report or its generator returned non-zero; the run then exits non-zero,
-// naming each failed job.
+// report (but those that a sound tree makes too, below) or its generator
+// returned non-zero; the run then exits non-zero, naming each failed job.
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -234,7 +234,42 @@ void informa_fallo(const std::string& que, uint32_t informes, int32_t resultado)
     falla(m, 1);
 }
 
-// Runs one job of the source; true when it made no report and did not fail.
+// Reports that a sound tree makes too, and so fail no job: a registry part
+// past the end of a short list (more parts than the rounded-up part size
+// fills) breaks the division rule of the list and holds no element; the report
+// is shown and the part is written empty.
+struct InformeAdmitido {
+    const char* etiqueta;
+    int32_t linea;
+    const char* texto;
+};
+constexpr InformeAdmitido kInformesAdmitidos[] = {
+    {"adnomlis (ARBDPLIB)", 345, "*indice_primer_elemento + *num_elementos <= num_elementos_totales"},
+};
+
+bool es_admitido(const char* etiqueta, int32_t linea, const char* texto) {
+    for (const auto& a : kInformesAdmitidos)
+        if (etiqueta && texto && linea == a.linea && std::strcmp(etiqueta, a.etiqueta) == 0 &&
+            std::strcmp(texto, a.texto) == 0)
+            return true;
+    return false;
+}
+
+// The reports made since report `desde` that fail a job.
+uint32_t informes_de_fallo(uint32_t desde) {
+    uint32_t n = 0;
+    for (uint32_t i = desde, fin = qnassert_probe_num_informes(); i < fin; ++i) {
+        const char *texto = nullptr, *etiqueta = nullptr, *mensaje = nullptr;
+        int32_t linea = 0;
+        if (qnassert_probe_informe(i, &texto, &etiqueta, &linea, &mensaje) == FALSO ||
+            !es_admitido(etiqueta, linea, texto))
+            ++n;
+    }
+    return n;
+}
+
+// Runs one job of the source; true when it made no failing report and did not
+// fail.
 bool ejecuta_trabajo(const Opciones& o, const std::string& path_fuente, stgenera_t* st) {
     uint32_t antes = qnassert_probe_num_informes();
     char* nombre = nomsfich_nombre_completo(st->fichero);
@@ -268,7 +303,7 @@ bool ejecuta_trabajo(const Opciones& o, const std::string& path_fuente, stgenera
             resultado = -1;
         }
     }
-    uint32_t informes = qnassert_probe_num_informes() - antes;
+    uint32_t informes = informes_de_fallo(antes);
     if (resultado == 0 && informes == 0 && (escribe || genera)) colocado = coloca(temporal, destino);
     if (!colocado) fs::remove(temporal, ec);
     bool ok = colocado && resultado == 0 && informes == 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cnamekit/cnamekit.h"
+#include "common/literal_c.h"
 #include "gencore.h"
 #include "qnassert/qnassert.h"
 #include "quonstr/quonstr.h"
@@ -15,20 +16,6 @@ constexpr const char* kEtiqueta = "fmgenera (TRADTEXT)";
 constexpr uint32_t kPrimeraLinea = 201;  // bytes 0 to 200
 constexpr uint32_t kPorLinea = 200;
 constexpr const char* kSangria = "        ";
-
-// The three-digit octal escape of every byte value.
-struct Escapes {
-    char texto[256][4];
-    Escapes() {
-        for (int b = 0; b < 256; ++b) {
-            texto[b][0] = '\\';
-            texto[b][1] = static_cast<char>('0' + ((b >> 6) & 7));
-            texto[b][2] = static_cast<char>('0' + ((b >> 3) & 7));
-            texto[b][3] = static_cast<char>('0' + (b & 7));
-        }
-    }
-};
-const Escapes s_escapes;
 
 bool comprueba(bool condicion, const char* texto, int32_t linea) {
     if (!condicion) error_interno(texto, kEtiqueta, linea);
@@ -46,7 +33,8 @@ bool reglas_trozo(const FicheroMemoria_t* fm, uint32_t trozo, uint32_t num_trozo
 
 uint32_t tam_trozo(const FicheroMemoria_t* fm, uint32_t num_trozos) { return fm->longitud / num_trozos; }
 
-// Writes the value lines of bytes[0..n) as pieces of one string literal.
+// Writes the value lines of bytes[0..n) as pieces of one string literal, every
+// byte an octal escape.
 void escribe_valores(FicheroTexto_t* f, const unsigned char* bytes, uint32_t n) {
     std::string linea;
     linea.reserve(std::strlen(kSangria) + 2 + 4 * kPrimeraLinea);
@@ -59,7 +47,7 @@ void escribe_valores(FicheroTexto_t* f, const unsigned char* bytes, uint32_t n) 
         size_t pos = linea.size();
         linea.resize(pos + 4 * static_cast<size_t>(fin - i));
         char* p = linea.data() + pos;
-        for (; i < fin; ++i, p += 4) std::memcpy(p, s_escapes.texto[bytes[i]], 4);
+        for (; i < fin; ++i, p += 4) std::memcpy(p, qnlit::kOctal[bytes[i]].data(), 4);
         linea += '"';
         ctxt_escr_string(f, linea.c_str());
     } while (i < n);

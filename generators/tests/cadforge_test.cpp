@@ -17,6 +17,7 @@
 #include "qntest.h"
 #include "quondir/quondir.h"
 #include "quonstr/quonstr.h"
+#include "quontxt/quontxt.h"
 #include "resindex/resindex.h"
 #include "sortkit/sortkit.h"
 #include "support.h"
@@ -109,7 +110,6 @@ TEST_F(Cadforge, ValuesAndNamesByKind) {
     EXPECT_EQ(proyecto_modulo("sala", 1), "cad3d.dli");
     EXPECT_EQ(carpeta_proyecto("plan"), "_dwgs");
     EXPECT_EQ(carpeta_proyecto("sal_010"), "sal");
-    EXPECT_EQ(literal_c("a\"b\\c"), "a\\\"b\\\\c");
 }
 
 TEST_F(Cadforge, AnotherKindGivesThePairedReports) {
@@ -380,7 +380,13 @@ TEST(CadforgeFramework, ListNamesWithoutTheSuffixAreReportedAndEscapedInLiterals
     auto inf = toma_informes();
     ASSERT_EQ(inf.size(), 1u);
     EXPECT_EQ(inf[0].linea, 1160);
-    EXPECT_EQ(literal_c("x\"y"), "x\\\"y");
+    // The registry's key of the name is a C literal with the quote escaped.
+    std::string path = c / "cadlist2d.gec";
+    FicheroTexto_t* t = ctxt_abre_escritura(path.c_str());
+    escribe_registro_c(t, TIPO_2D, {"x\"y"});
+    ASSERT_TRUE(ctxt_cierra(&t));
+    EXPECT_NE(gentest::lee(path).find("    resindex_anyade_generado_const(dwgs, \"x\\042y\", "), std::string::npos)
+        << gentest::lee(path);
 }
 
 TEST(CadforgeFramework, AGeneratedSourceCompiledReturnsTheDrawingsBytes) {

@@ -751,4 +751,53 @@ TEST(DrawingReaders, BadBytesGiveNoDrawingAndAnErrorText) {
     }
 }
 
+// Layer names and detail codes come from outside files: whatever their bytes,
+// the defines, the comments naming them and the code function compile under a
+// standard that reads trigraphs and one that does not, and give back the
+// bytes.
+TEST(DetaildrawText, LayerDefinesAndTheCodeFunctionOfAnyTextCompileAndKeepTheirBytes) {
+    struct Caso {
+        std::string capa, macro;  // a layer's name and the macro of its define
+    } const casos[] = {
+        {"MURO", "CAPA_MURO"},
+        {"linea\rcon retorno", "CAPA_linea_con_retorno"},
+        {"?\?=?\?/?\?'?\?(?\?)?\?!?\?<?\?>?\?-", "CAPA____________________________"},
+        {"\1\37\177\t", "CAPA_____"},
+        {"Latin-1 \341\351\377", "CAPA_Latin_1____"},
+        {"cierra */ y \"comillas\" \\", "CAPA_cierra____y__comillas___"},
+    };
+    DibujoDxf_t d;
+    for (const auto& c : casos) d.capas.push_back({c.capa, 1, ""});
+    const std::string codigo = "Q?\?/\"\\\341";  // a detail code: no blank, any other byte
+    gentest::Carpeta tmp;
+    std::string modelo = tmp / "m.qnd";
+    gentest::escribe(modelo, "QNDETAIL 1\ncode " + codigo + "\ncounts 5 3\nflags 0 0 0\n");
+    char* error = nullptr;
+    ModeloDetalle_t* m = detaildraw_lee_fichero(modelo.c_str(), &error);
+    ASSERT_NE(m, nullptr) << error;
+    std::string h = tmp / "capas.h";
+    FicheroTexto_t* f = ctxt_abre_escritura(h.c_str());
+    ASSERT_NE(f, nullptr);
+    detaildraw_genera_definicion_defines_desde_dwg(f, &d, "CAPA");
+    detaildraw_genera_llamada_defines_desde_dwg(f, &d, "CAPA");
+    detaildraw_genera_c(f, m, "codigo");
+    ASSERT_TRUE(ctxt_cierra(&f));
+    void* mv = m;
+    detaildraw_destruye(&mv);
+    std::string programa = tmp / "capas.c", esperado;
+    std::string cuerpo = "#include <stdio.h>\n#include \"" + h + "\"\nint main(void)\n{\n";
+    for (const auto& c : casos) {
+        cuerpo += "    fwrite(" + c.macro + ", 1, sizeof " + c.macro + ", stdout);\n";
+        esperado += c.capa + std::string(1, '\0');
+    }
+    cuerpo += "    fputs(codigo(), stdout);\n    return 0;\n}\n";
+    esperado += codigo + " 5_3";
+    gentest::escribe(programa, cuerpo);
+    for (const char* norma : {"gnu17", "c99"}) {
+        gentest::Salida s = gentest::compila_y_ejecuta(programa, norma, {});
+        EXPECT_EQ(s.estado, 0) << norma << "\n" << gentest::lee(h) << s.err;
+        EXPECT_EQ(s.out, esperado) << norma << "\n" << gentest::lee(h);
+    }
+}
+
 }  // namespace

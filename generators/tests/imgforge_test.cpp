@@ -443,7 +443,7 @@ TEST(ImgforgeFramework, ADrawnPictureSourceCompiledReturnsItsBitmap) {
     EXPECT_EQ(c.find("#pragma"), std::string::npos);
     EXPECT_NE(gentest::lee(dir + "/esquema.bwh").find("esquema_datos_bitmap(void);"), std::string::npos);
     EXPECT_NE(gentest::lee(a / "0/img_az.dli/azul.bwc")
-                  .find("#pragma message(\"El color de fondo especificado no est\341 en idcolor.tlh\")"),
+                  .find("#pragma message(\"El color de fondo especificado no est\\341 en idcolor.tlh\")"),
               std::string::npos);
     std::string fuente = a / "acc.c", so = a / "acc.so", errores;
     gentest::escribe(fuente, c);

@@ -61,7 +61,9 @@ std::vector<int32_t> lineas(const std::vector<qntest::Informe>& informes) {
 }
 
 
-// The French tree stub: QAB020 goes to ETC040, nothing else has a code.
+// The French tree stub: QAB020 goes to ETC040 (or to g_francia_qab020),
+// nothing else has a code.
+std::string g_francia_qab020 = "ETC040";
 int g_arboles_vivos = 0;
 int g_arbol;
 void* lee_arbol(int32_t) {
@@ -74,7 +76,7 @@ void destruye_arbol(void** a) {
 }
 ArrCADENA_t* codigo_francia(const void*, const char* codigo) {
     ArrCADENA_t* r = arr_CreaCADENA(0);
-    if (std::string(codigo) == "QAB020") arr_AppendCADENA(r, "ETC040");
+    if (std::string(codigo) == "QAB020") arr_AppendCADENA(r, g_francia_qab020.c_str());
     return r;
 }
 
@@ -382,6 +384,56 @@ TEST_F(Registros, BrokenRecordsOfTheListAreReportedAndNotWritten) {
     EXPECT_NE(r[4].second.find("\"QAB020g_2_1\""), std::string::npos);
 }
 
+// The French code comes from outside: whatever its bytes, the key lines of a
+// part compile under a standard that reads trigraphs and one that does not,
+// and register the key's bytes.
+TEST_F(Registros, KeysOfAnyFrenchCodeCompileAndRegisterTheirBytes) {
+    lista({"qab020g"});
+    struct Caso {
+        std::string codigo, clave;  // the French code and its six characters in a key
+    } const casos[] = {
+        {"?\?=a01", "?\?=A01"}, {"?\?/b02", "?\?/B02"}, {"?\?'c03", "?\?'C03"}, {"?\?(d04", "?\?(D04"},
+        {"?\?)e05", "?\?)E05"}, {"?\?!f06", "?\?!F06"}, {"?\?<g07", "?\?<G07"}, {"?\?>h08", "?\?>H08"},
+        {"?\?-i09", "?\?-I09"}, {"\r\1\37\177ab", "\r\1\37\177AB"}, {"\351t\347040", "\351T\347040"},
+        {"*/a040", "*/A040"}, {"\"\\x040", "\"\\X040"}, {"a?????", "A?????"},
+    };
+    // A resindex.h that prints every key it is given, each with its null, and
+    // the accessors of the three entries.
+    std::string inc = tmp_ / "inc";
+    gentest::escribe(inc + "/resindex.h",
+                     "#ifndef RESINDEX_H\n#define RESINDEX_H\n#include <stdio.h>\n#define resindex(T) void\n"
+                     "#define resindex_anyade_generado_const(r, k, cb, T) "
+                     "(fwrite(k, 1, sizeof k, stdout), (void)(r), (void)(cb))\n#endif\n");
+    std::string accesores;
+    for (const char* e : {"qab020g_plotvar", "qab020g_sl_plotvar", "qab020g_sln_plotvar"}) {
+        std::string a = std::string("const struct FicheroMemoria_t *") + e + "_crea_variante_dgz(void)";
+        gentest::escribe(inc + "/" + e + ".dgzh", a + ";\n");
+        accesores += a + " { return 0; }\n";
+    }
+    std::string programa = tmp_ / "registra.c";
+    gentest::escribe(programa, "#include \"resindex.h\"\n#include \"plotcatalog00.gec\"\n" + accesores +
+                                   "int main(void)\n{\n"
+                                   "    plotcatalog00_append_recursos_existentes_esp(0);\n"
+                                   "    plotcatalog00_append_recursos_existentes_fra(0);\n"
+                                   "    return 0;\n}\n");
+    for (const auto& c : casos) {
+        g_francia_qab020 = c.codigo;
+        auto r = genera();
+        g_francia_qab020 = "ETC040";
+        for (const auto& i : toma_informes()) ADD_FAILURE() << i;
+        ASSERT_EQ(r.size(), 44u);
+        gentest::escribe(inc + "/plotcatalog00.gec", r[4].second);
+        gentest::escribe(inc + "/plotcatalog00.geh", r[5].second);
+        std::string claves("QAB020g\0QAB020g_sl\0QAB020g_sln\0", 31);
+        for (const char* fin : {"g", "g_sl", "g_sln"}) claves += c.clave + fin + std::string(1, '\0');
+        for (const char* norma : {"gnu17", "c99"}) {
+            gentest::Salida s = gentest::compila_y_ejecuta(programa, norma, {"-I" + inc});
+            EXPECT_EQ(s.estado, 0) << norma << "\n" << r[4].second << s.err;
+            EXPECT_EQ(s.out, claves) << norma << "\n" << r[4].second;
+        }
+    }
+}
+
 // A registry of constant resources over two accessors.
 FicheroMemoria_t* g_a = reinterpret_cast<FicheroMemoria_t*>(&g_arbol);
 FicheroMemoria_t* g_b = reinterpret_cast<FicheroMemoria_t*>(&g_arboles_vivos);
@@ -553,6 +605,100 @@ TEST_F(Registros, ForgerunWritesTheRegistriesWithTheFrenchCodeTableAndRefusesABa
             EXPECT_NE(s.err.find(f + ":" + std::to_string(c.linea) + ":"), std::string::npos) << c.nombre << s.err;
         else
             EXPECT_NE(s.err.find("not 92 and 234"), std::string::npos) << c.nombre << s.err;
+    }
+}
+
+// A part number as in the part's name: two digits.
+std::string dos_cifras(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+
+size_t cuenta(const std::string& texto, const std::string& que, size_t desde = 0, size_t hasta = std::string::npos) {
+    size_t n = 0;
+    for (size_t i = texto.find(que, desde); i < hasta && i != std::string::npos; i = texto.find(que, i + 1)) ++n;
+    return n;
+}
+
+// A short list, with more parts of its division than entries to fill them:
+// with 21 entries parts 0 to 9 hold two, part 10 one, and parts 11 to 19 begin
+// past the end, each reporting the division rule and holding nothing. The
+// reports are shown and the run goes on: every part file is written (empty
+// ones with every include), and the registry compiles. With 40 and 381 entries
+// every part begins inside the list.
+TEST_F(Registros, ForgerunWritesEveryPartOfAShortListAndTheRegistryCompiles) {
+    struct Tramo {
+        int partes;
+        size_t entradas;  // of each of those parts
+    };
+    struct Caso {
+        std::vector<std::string> fuentes;
+        std::vector<Tramo> partes;
+        size_t informes;  // of the division rule
+        int ultima_parte;
+        const char* ultima;  // the last entry's Spanish key
+    } const casos[] = {
+        {{"qab020g.4_4", "yce030"}, {{10, 2}, {1, 1}, {9, 0}}, 9, 10, "YCE030_sln"},
+        {{"qab020g.4_4", "qab020h.4_5"}, {{20, 2}}, 0, 19, "QAB020h_4_5_sln"},
+        {{"qab020g.10_10_3", "qab020h.7_10", "yce030.5"}, {{19, 20}, {1, 1}}, 0, 19, "YCE030_5_sln"},
+    };
+    std::string partes = tmp_ / "0/plotcatalog.dlx";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ultima);
+        fs::remove_all(tmp_ / "0");
+        lista(c.fuentes);
+        auto s = gentest::ejecuta({QN_FORGERUN, "run", "--plugin", "detailforge", "--prefix", "detailforge_listas",
+                                   "--french-tree", "--root", tmp_.path(), "0/recursos/bpdetailshapes.lis"});
+        ASSERT_EQ(s.estado, 0) << s.err;
+        EXPECT_EQ(cuenta(s.err, "adnomlis (ARBDPLIB):345: *indice_primer_elemento + *num_elementos <= "
+                                "num_elementos_totales\n"),
+                  c.informes)
+            << s.err;
+        int n = 0;
+        for (const auto& t : c.partes) {
+            for (int i = 0; i < t.partes; ++i, ++n) {
+                const std::string nn = dos_cifras(n);
+                std::string p = gentest::lee(partes + "/plotcatalog" + nn + ".gec");
+                EXPECT_EQ(p.rfind("#include \"plotcatalog" + nn + ".geh\"\n\n#include \"resindex.h\"\n", 0),
+                          0u)
+                    << nn;
+                size_t fra = p.find("_fra(");
+                ASSERT_NE(fra, std::string::npos) << nn;
+                EXPECT_EQ(cuenta(p, ".dgzh\"\n"), t.entradas) << nn;
+                EXPECT_EQ(cuenta(p, "    resindex_anyade_generado_const(", 0, fra), t.entradas) << nn;
+                EXPECT_EQ(gentest::lee(partes + "/plotcatalog" + nn + ".geh"), parte_h(nn)) << nn;
+                if (n == c.ultima_parte) {
+                    EXPECT_NE(p.find(std::string("(recursos_existentes, \"") + c.ultima + "\", "), std::string::npos);
+                }
+            }
+        }
+        ASSERT_EQ(n, 20);
+
+        // The registry as its library is built: the parts with the stubs of
+        // their accessors, each accessor declared in its module's header.
+        std::string stubs = tmp_ / "stubs.s", cabeceras = tmp_ / "dgzh";
+        for (int k = 0; k < 20; ++k) {
+            const std::string nn = dos_cifras(k);
+            std::string p = gentest::lee(partes + "/plotcatalog" + nn + ".gec");
+            const std::string inc = "#include \"";
+            for (size_t i = p.find(inc); i != std::string::npos; i = p.find(inc, i + 1)) {
+                size_t fin = p.find(".dgzh\"", i);
+                if (fin == std::string::npos || fin > p.find('\n', i)) continue;
+                std::string e = p.substr(i + inc.size(), fin - i - inc.size());
+                gentest::escribe(tmp_ / ("0/" + e.substr(0, e.find('_')) + "_plotvar.dli/" + e + ".dgzh"),
+                                 "const struct FicheroMemoria_t *" + e + "_crea_variante_dgz(void);\n");
+            }
+        }
+        auto g = gentest::ejecuta({QN_PYTHON, QN_GEN_STUBS, "--parts", partes, "--tree", tmp_ / "0", "--stubs", stubs,
+                                   "--headers", cabeceras});
+        ASSERT_EQ(g.estado, 0) << g.err;
+        std::vector<std::string> extra = {"-I" QN_PLOTCATALOG_INCLUDE, "-include", "resindex.h", "-I" + cabeceras,
+                                          "-I" + partes};
+        for (int k = 0; k < 20; ++k) {
+            const std::string nn = dos_cifras(k);
+            extra.push_back(partes + "/plotcatalog" + nn + ".gec");
+        }
+        extra.insert(extra.end(), {"-x", "assembler", stubs, "-x", "c"});
+        std::string so = tmp_ / "libplotcatalog.so", errores;
+        extra.insert(extra.begin(), {"-x", "c"});
+        EXPECT_TRUE(gentest::compila_c(partes + "/plotcatalog.gec", so, extra, &errores)) << errores;
     }
 }
 

@@ -196,7 +196,7 @@ TEST_F(GeneratorStandins, SourceLinesAndCNames) {
               "#include \"qab020g_5_1_plotvar.dgzh\"\n"
               "\n/* ------------------------------------------------------------ */\n\n"
               "#define SAL_010_ENC8060_2D \"sal_010_enc8060\"\n"
-              "#pragma message(\"El color \\\"X\\\" no est\341\")\n"
+              "#pragma message(\"El color \\042X\\042 no est\\341\")\n"
               "#include \"a.h\"\n#include \"b.h\"\n"
               "#ifndef QNDLL_CADLIST\n#define QNDLL_CADLIST\n#endif\nQNDLL_CADLIST x;\n");
     EXPECT_EQ(s(utilgen_proyecto_de_path("/t/0/img_pa.dli/panel.bwh")), "img_pa.dli");

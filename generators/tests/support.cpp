@@ -60,4 +60,15 @@ bool compila_c(const std::string& fuente, const std::string& salida, const std::
     return s.estado == 0;
 }
 
+Salida compila_y_ejecuta(const std::string& fuente, const std::string& norma, const std::vector<std::string>& extra) {
+    Carpeta tmp;
+    std::string programa = tmp / "programa";
+    std::vector<std::string> argv = {QN_CC, "-std=" + norma, "-Wall", "-Wextra", "-Werror"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    argv.insert(argv.end(), {fuente, "-o", programa});
+    Salida s = ejecuta(argv);
+    if (s.estado != 0) return {-2, s.out, s.err};
+    return ejecuta({programa});
+}
+
 }  // namespace gentest

@@ -45,5 +45,9 @@ Salida ejecuta(const std::vector<std::string>& argv);
 // Extra arguments go before the source. True on success.
 bool compila_c(const std::string& fuente, const std::string& salida, const std::vector<std::string>& extra,
                std::string* errores);
+// Compiles a C program under the standard `norma` (-std=<norma>, every warning
+// an error; extra arguments before the source) and runs it. A program that
+// does not compile gives the state -2 and the compiler's errors in `err`.
+Salida compila_y_ejecuta(const std::string& fuente, const std::string& norma, const std::vector<std::string>& extra);
 
 }  // namespace gentest

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cnamekit/cnamekit.h"
+#include "common/literal_c.h"
 #include "common/sin_excepciones.h"
 #include "detaildraw/detaildraw.h"
 #include "drawread/drawread.h"
@@ -23,6 +25,16 @@ struct ModeloDetalle_t {
 namespace {
 
 std::atomic<int64_t> s_vivos{0};
+
+// The macro of a layer: the prefix, "_" and the layer's name, made a C
+// identifier (a layer name may hold any byte).
+std::string macro_capa(const char* prefijo, const std::string& capa) {
+    char* m = utilagco_dame_identificador_c_valido((std::string(prefijo ? prefijo : "") + "_" + capa).c_str());
+    if (!m) throw std::bad_alloc();
+    std::string r = m;
+    quonstr_destruye(&m);
+    return r;
+}
 
 void pon_error(char** error, const std::string& t) {
     if (error) *error = cad_copia_cadena(t.c_str());
@@ -221,8 +233,9 @@ QN_EXPORT void detaildraw_genera_llamada_defines_desde_datos(FicheroTexto_t* f, 
 
 QN_EXPORT void detaildraw_genera_c(FicheroTexto_t* f, const ModeloDetalle_t* m, const char* nombre) try {
     if (!m || !nombre) return;
-    std::string s = "const char *" + std::string(nombre) + "(void) { return \"" + m->codigo + " " +
-                    une(static_cast<uint32_t>(m->opciones.size()), m->opciones.data()) + "\"; }";
+    std::string s = "const char *" + std::string(nombre) + "(void) { return " +
+                    qnlit::cadena(m->codigo + " " + une(static_cast<uint32_t>(m->opciones.size()), m->opciones.data())) +
+                    "; }";
     ctxt_escr_string(f, s.c_str());
 } QN_SIN_MEMORIA(void)
 
@@ -244,7 +257,7 @@ QN_EXPORT void detaildraw_genera_definicion_defines_desde_datos(FicheroTexto_t* 
 QN_EXPORT void detaildraw_genera_llamada_defines_desde_dwg(FicheroTexto_t* f, const DibujoDxf_t* d, const char* prefijo) try {
     if (!d) return;
     std::vector<std::string> lineas;
-    for (const auto& c : d->capas) lineas.push_back("/* " + std::string(prefijo ? prefijo : "") + "_" + c.nombre + " */");
+    for (const auto& c : d->capas) lineas.push_back("/* " + macro_capa(prefijo, c.nombre) + " */");
     escribe(f, lineas);
 } QN_SIN_MEMORIA(void)
 
@@ -253,7 +266,7 @@ QN_EXPORT void detaildraw_genera_definicion_defines_desde_dwg(FicheroTexto_t* f,
     if (!d) return;
     std::vector<std::string> lineas;
     for (const auto& c : d->capas)
-        lineas.push_back("#define " + std::string(prefijo ? prefijo : "") + "_" + c.nombre + " \"" + c.nombre + "\"");
+        lineas.push_back("#define " + macro_capa(prefijo, c.nombre) + " " + qnlit::cadena(c.nombre));
     escribe(f, lineas);
 } QN_SIN_MEMORIA(void)
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/literal_c.h"
 #include "common/sin_excepciones.h"
 #include "qnassert/qnassert.h"
 #include "quonstr/quonstr.h"
@@ -16,19 +17,7 @@ constexpr const char* kEtiqueta = "srcwriter (SRCWRITER)";
 void linea(FicheroTexto_t* f, const std::string& s) { ctxt_escr_string(f, s.c_str()); }
 void linea(FicheroTexto_t* f, const char* s) { ctxt_escr_string(f, s); }
 
-// A C string literal of the text.
-std::string literal(const char* t) {
-    std::string s = "\"";
-    for (const char* p = t ? t : ""; *p; ++p) {
-        if (*p == '"' || *p == '\\') s += '\\';
-        if (*p == '\n') {
-            s += "\\n";
-            continue;
-        }
-        s += *p;
-    }
-    return s + "\"";
-}
+std::string literal(const char* t) { return qnlit::cadena(t ? t : ""); }
 
 std::string identificador_mayusculas(const std::string& s) {
     std::string r;

@@ -3,6 +3,7 @@
 //   separator   an empty line, "/* ------------------------------------------------------------ */", an empty line
 //   define      #define NAME "value"
 //   pragma      #pragma message("text")
+//     the value and the text written as C string literals (common/literal_c.h)
 //   export macro of a project: QNDLL_<PROJECT>, the project's name without its
 //     extension, in upper case, made a C identifier ("qab020g_plotvar.dli":
 //     QNDLL_QAB020G_PLOTVAR). The build of that project's library defines it as

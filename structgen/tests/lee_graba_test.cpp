@@ -1,8 +1,14 @@
 // The save-file reader and writer, XML reader and writer and equality bodies,
 // against lines written by hand from the templates.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "apoyo.h"
+#include "comun.h"
+#include "qntest.h"
 
 namespace {
 
@@ -209,6 +215,53 @@ TEST_F(LeeGraba, ConstantTextOutsidePropertiesWritesNothing) {
     EXPECT_EQ(recforge::codigo_lee_xml(u.e),
               (L{"CONSTRUCTOR(static struct obra_t *, i_lee_xml, (struct quonfxml_in_t *xml))", "{",
                  "    return i_crea();", "}"}));
+}
+
+// A constant text comes from outside (a schema's default): whatever its bytes,
+// the XML writer that puts it on its block compiles under a standard that
+// reads trigraphs and one that does not, and writes the text's bytes.
+TEST_F(LeeGraba, ConstantTextsOfAnyBytesCompileAndKeepTheirBytes) {
+    const std::string textos[] = {
+        "m2",
+        "linea\rcon retorno\n",
+        "?\?=?\?/?\?'?\?(?\?)?\?!?\?<?\?>?\?-",
+        "\1\37\177 de control\t",
+        "Latin-1 \341\351\361\377",
+        "cierra */ y abre /*",
+        "\"comillas\" y \\barra",
+    };
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("recforge_textos_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (size_t i = 0; i < std::size(textos); ++i) {
+        const std::string& t = textos[i];
+        Una p("obra_t", {{"unidad", 2, "", false, false, 0, "Unidad", true, true, false, 0, nullptr, false, t.c_str()}},
+              true, "Obra");
+        const L gx = recforge::codigo_graba_xml(p.e, p.arr.arr());
+        const fs::path fuente = dir / ("textos" + std::to_string(i) + ".c");
+        std::ofstream(fuente, std::ios::binary)
+            << "#include <stdio.h>\n"
+               "struct obra_t { int x; };\nstruct quonfxml_out_t;\n"
+               "#define assert_no_null(p) ((void)(p))\n"
+               "#define quonfxml_graba_inicio_bloque_propiedad1(xml, e, n, v) ((void)(xml), "
+               "fwrite(e, 1, sizeof e, stdout), fwrite(n, 1, sizeof n, stdout), fwrite(v, 1, sizeof v, stdout))\n"
+               "#define quonfxml_graba_fin_bloque(xml) ((void)(xml))\n"
+            << une(gx)
+            << "\nint main(void)\n{\n    struct obra_t o = {0};\n    i_graba_xml(&o, 0);\n    return 0;\n}\n";
+        for (const char* norma : {"gnu17", "c99"}) {
+            const std::string exe = (dir / "textos").string(), log_cc = (dir / "cc.txt").string(),
+                              log_run = (dir / "run.txt").string();
+            ASSERT_EQ(prueba_comun::ejecuta({"cc", std::string("-std=") + norma, "-Wall", "-Wextra", "-Werror",
+                                             fuente.string(), "-o", exe},
+                                            log_cc),
+                      0)
+                << norma << "\n" << une(gx) << qntest::read_file(log_cc);
+            EXPECT_EQ(prueba_comun::ejecuta({exe}, log_run), 0);
+            EXPECT_EQ(qntest::read_file(log_run), std::string("Obra\0Unidad\0", 12) + t + std::string(1, '\0'))
+                << norma << "\n" << une(gx);
+        }
+    }
+    if (!HasFailure()) fs::remove_all(dir);
 }
 
 TEST_F(LeeGraba, DecimalsOfDoubles) {

@@ -18,8 +18,10 @@ void resindex_nousar_anyade_generado_const(struct RegistroRecursos_t *registro, 
 
 /* A constructor is a plain function. */
 #define CONSTRUCTOR(tipo, nombre, argumentos) tipo nombre argumentos
-/* A registry of resources of type T. */
-#define resindex(T) struct RegistroRecursos_t
+/* A registry of resources of type T. The part function of a part that holds
+   no entries (a short list) registers nothing: its registry parameter may go
+   unused. */
+#define resindex(T) __attribute__((unused)) struct RegistroRecursos_t
 #define resindex_crea_generado_const(T) resindex_nousar_crea_generado_const()
 /* The registry gets the accessor's delayed-import stub, named after the
    callback in the stub file, which does what the callback does without the
