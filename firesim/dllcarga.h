@@ -27,4 +27,4 @@ bool dllcarga_fecha_local(const char* ruta, uint64_t* fecha);
 
 // The install steps of FDS and Smokeview into the folder "fds" beside the
 // program; the result of the last step.
-extern "C" QN_EXPORT uint32_t quonfds_instala_programa(void);
+QN_EXPORT uint32_t quonfds_instala_programa(void);

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kEtiqueta = "quonsave (UTILBOX)";
-
 bool fallido(const LectorQuonsave_t* l) { return quonsave_lectura_fallida(l) != FALSO; }
 
 // The marker of an optional item: 0 absent, 1 present, anything else fails the stream.
