@@ -82,6 +82,20 @@ std::string fichero_grande(const char* plantilla, unsigned megas) {
     return hecho ? nombre : "";
 }
 
+// An XML reader of `doc`, made from a file removed once it is open (null when
+// either fails).
+quonfxml_in_t* lector_xml(const std::string& doc) {
+    char nombre[] = "/tmp/memoria_xml_XXXXXX";
+    const int fd = mkstemp(nombre);
+    if (fd < 0) return nullptr;
+    const bool escrito = write(fd, doc.data(), doc.size()) == static_cast<ssize_t>(doc.size());
+    close(fd);
+    quonfxml_in_t* x = quonfxml_crea_lector(nombre);
+    unlink(nombre);
+    if (!escrito && x) quonfxml_destruye_lector(&x);
+    return x;
+}
+
 // 2 M points on a circle, made before the limit (32 MB) in one block, so that
 // no freed memory is left below the limit for later blocks.
 ArrPunto2D_t* circulo() {
@@ -205,31 +219,21 @@ const Caso kCasos[] = {
      }},
     {"utilbox (XML reader)", true, [] {
          // One 8 MB text: it fits in memory, its code-page copy does not.
-         char nombre[] = "/tmp/memoria_xml_XXXXXX";
-         const int fd = mkstemp(nombre);
-         if (fd < 0) return false;
-         const std::string doc = "<d><c>" + std::string(8u << 20, 'x') + "</c></d>";
-         const bool escrito = write(fd, doc.data(), doc.size()) == static_cast<ssize_t>(doc.size());
-         close(fd);
-         quonfxml_in_t* x = quonfxml_crea_lector(nombre);
-         unlink(nombre);
-         if (!escrito || !x) return false;
+         quonfxml_in_t* x = lector_xml("<d><c>" + std::string(8u << 20, 'x') + "</c></d>");
+         if (!x) return false;
          quonfxml_lee_inicio_bloque(x, "d");
          limita_espacio();
          return quonfxml_lee_cadena_opcional(x, "c") == nullptr && quonfxml_error_xml_lectura(x, nullptr) != FALSO;
      }},
     {"drawread", true, [] {
          // A 24 MB drawing file: its bytes do not fit in memory.
-         char nombre[] = "/tmp/memoria_dwg_XXXXXX";
-         const int fd = mkstemp(nombre);
-         if (fd < 0) return false;
-         const bool escrito = ftruncate(fd, off_t{24} << 20) == 0;
-         close(fd);
+         const std::string nombre = fichero_grande("/tmp/memoria_dwg_XXXXXX", 24);
+         if (nombre.empty()) return false;
          limita_espacio();
          char* error = nullptr;
-         DibujoDxf_t* d = dxf_lee_formato_autocad(nombre, nullptr, &error);
-         unlink(nombre);
-         return escrito && d == nullptr && error == nullptr;
+         DibujoDxf_t* d = dxf_lee_formato_autocad(nombre.c_str(), nullptr, &error);
+         unlink(nombre.c_str());
+         return d == nullptr && error == nullptr;
      }},
     {"quonio", true, [] {
          // Two pieces of 64 MB each: their join does not fit.
@@ -242,15 +246,12 @@ const Caso kCasos[] = {
      }},
     {"quonio (reading a file)", true, [] {
          // A 24 MB file: its bytes do not fit in memory.
-         char nombre[] = "/tmp/memoria_fichmem_XXXXXX";
-         const int fd = mkstemp(nombre);
-         if (fd < 0) return false;
-         const bool escrito = ftruncate(fd, off_t{24} << 20) == 0;
-         close(fd);
+         const std::string nombre = fichero_grande("/tmp/memoria_fichmem_XXXXXX", 24);
+         if (nombre.empty()) return false;
          limita_espacio();
-         FicheroMemoria_t* f = fichmem_lee(nombre);
-         unlink(nombre);
-         return escrito && f == nullptr;
+         FicheroMemoria_t* f = fichmem_lee(nombre.c_str());
+         unlink(nombre.c_str());
+         return f == nullptr;
      }},
     {"cnamekit", true, [] {
          const std::string g = grande();
@@ -419,17 +420,11 @@ const Caso kCasos[] = {
     {"utilbox (XML record arrays without destructor)", true, [] {
          // 200,000 records, with room for an array of far fewer left: every record
          // read keeps its place and the reader fails.
-         char nombre[] = "/tmp/memoria_xml_XXXXXX";
-         const int fd = mkstemp(nombre);
-         if (fd < 0) return false;
          std::string doc = "<d>";
          for (int i = 0; i < 200000; ++i) doc += "<r/>";
          doc += "</d>";
-         const bool escrito = write(fd, doc.data(), doc.size()) == static_cast<ssize_t>(doc.size());
-         close(fd);
-         quonfxml_in_t* x = quonfxml_crea_lector(nombre);
-         unlink(nombre);
-         if (!escrito || !x) return false;
+         quonfxml_in_t* x = lector_xml(doc);
+         if (!x) return false;
          quonfxml_lee_inicio_bloque(x, "d");
          limita_espacio();
          if (!std::malloc(15u << 20)) return false;
